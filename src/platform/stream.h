@@ -1,0 +1,111 @@
+#pragma once
+// Object streams with the byte layout of GEO and MAK files: little-endian integers, 8-byte
+// IEEE reals, texts as int16 length + Windows-1252 bytes. A failed read or write sets the
+// status; after that every read yields zero and every write is dropped, so a loader can run to
+// its end and test the status once.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum TStreamStatus : int {
+    stOk = 0,
+    stError = -1,
+    stInitError = -2,
+    stReadError = -3,
+    stWriteError = -4,
+    stGetError = -5,
+    stPutError = -6,
+};
+
+class TStream {
+public:
+    virtual ~TStream() = default;
+    TStream(const TStream&) = delete;
+    TStream& operator=(const TStream&) = delete;
+
+    int Status() const { return status_; }
+    bool Good() const { return status_ == stOk; }
+    // The first error is kept; later ones do not overwrite it.
+    void SetError(int status);
+
+    void WriteInt16(std::int16_t v);
+    void WriteUint16(std::uint16_t v);
+    void WriteByte(std::uint8_t v);
+    void WriteBool(bool v) { WriteByte(v ? 1 : 0); }
+    void WriteReal(double v);
+    void WriteBytes(const void* data, std::size_t n);
+    // StrWrite form; an absent or empty text is length 0. UTF-8 in, Windows-1252 out.
+    void WriteText(const std::optional<std::string>& text);
+
+    std::int16_t ReadInt16();
+    std::uint16_t ReadUint16();
+    std::uint8_t ReadByte();
+    bool ReadBool() { return ReadByte() != 0; }
+    double ReadReal();
+    bool ReadBytes(void* data, std::size_t n);
+    // Length 0 reads back as absent. A negative length or one beyond the end is a read error.
+    std::optional<std::string> ReadText();
+
+    // Bytes left to read; loaders use it to refuse counts that the stream cannot hold.
+    virtual std::size_t Remaining() const = 0;
+
+protected:
+    TStream() = default;
+    // Return the number of bytes actually moved; fewer than asked is an error.
+    virtual std::size_t DoRead(void* data, std::size_t n) = 0;
+    virtual std::size_t DoWrite(const void* data, std::size_t n) = 0;
+
+private:
+    int status_ = stOk;
+};
+
+class TMemoryStream : public TStream {
+public:
+    TMemoryStream() = default;
+    explicit TMemoryStream(std::vector<std::uint8_t> data) : data_(std::move(data)) {}
+
+    const std::vector<std::uint8_t>& Data() const { return data_; }
+    std::size_t Position() const { return pos_; }
+    void Seek(std::size_t pos) { pos_ = pos; }
+    std::size_t Remaining() const override { return pos_ < data_.size() ? data_.size() - pos_ : 0; }
+
+protected:
+    std::size_t DoRead(void* data, std::size_t n) override;
+    std::size_t DoWrite(const void* data, std::size_t n) override;
+
+private:
+    std::vector<std::uint8_t> data_;
+    std::size_t pos_ = 0;
+};
+
+// Buffered file stream. A stream opened for writing must be closed with Close(), whose result
+// tells whether every byte reached the file.
+class TFileStream : public TStream {
+public:
+    enum class Mode { Read, Create };
+    TFileStream(const std::string& path, Mode mode, std::size_t bufferSize = 1024);
+    ~TFileStream() override;
+
+    bool Close();
+    std::size_t Remaining() const override;
+
+protected:
+    std::size_t DoRead(void* data, std::size_t n) override;
+    std::size_t DoWrite(const void* data, std::size_t n) override;
+
+private:
+    bool Flush();
+
+    std::FILE* file_ = nullptr;
+    Mode mode_;
+    std::vector<std::uint8_t> buffer_;
+    std::size_t bufferPos_ = 0;   // read: next byte in buffer_; write: bytes held
+    std::size_t bufferFill_ = 0;  // read: bytes valid in buffer_
+    std::size_t fileSize_ = 0;    // read: size at open
+    std::size_t consumed_ = 0;    // read: bytes handed out so far
+};
