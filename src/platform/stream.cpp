@@ -1,0 +1,235 @@
+#include "platform/stream.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <limits>
+
+#include "platform/cp1252.h"
+
+void TStream::SetError(int status) {
+    if (status_ == stOk) {
+        status_ = status;
+    }
+}
+
+void TStream::WriteBytes(const void* data, std::size_t n) {
+    if (!Good() || n == 0) {
+        return;
+    }
+    if (DoWrite(data, n) != n) {
+        SetError(stWriteError);
+    }
+}
+
+bool TStream::ReadBytes(void* data, std::size_t n) {
+    if (n == 0) {
+        return Good();
+    }
+    std::size_t moved = 0;
+    if (!Good()) {
+        // Keep the first error; the caller still gets zeros.
+    } else if (n > Remaining()) {
+        SetError(stReadError);
+    } else {
+        moved = DoRead(data, n);
+        if (moved != n) {
+            SetError(stReadError);
+        }
+    }
+    if (moved < n) {
+        std::memset(static_cast<unsigned char*>(data) + moved, 0, n - moved);
+    }
+    return Good();
+}
+
+void TStream::WriteUint16(std::uint16_t v) {
+    const unsigned char b[2] = {static_cast<unsigned char>(v & 0xFF),
+                                static_cast<unsigned char>(v >> 8)};
+    WriteBytes(b, 2);
+}
+
+void TStream::WriteInt16(std::int16_t v) {
+    WriteUint16(static_cast<std::uint16_t>(v));
+}
+
+void TStream::WriteByte(std::uint8_t v) {
+    WriteBytes(&v, 1);
+}
+
+void TStream::WriteReal(double v) {
+    auto bits = std::bit_cast<std::uint64_t>(v);
+    unsigned char b[8];
+    for (unsigned char& byte : b) {
+        byte = static_cast<unsigned char>(bits & 0xFF);
+        bits >>= 8;
+    }
+    WriteBytes(b, 8);
+}
+
+void TStream::WriteText(const std::optional<std::string>& text) {
+    const std::string bytes = text ? Utf8ToCp1252(*text) : std::string();
+    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<std::int16_t>::max())) {
+        // The length field cannot hold it; cutting the text would lose data unnoticed.
+        SetError(stWriteError);
+        return;
+    }
+    WriteInt16(static_cast<std::int16_t>(bytes.size()));
+    WriteBytes(bytes.data(), bytes.size());
+}
+
+std::uint16_t TStream::ReadUint16() {
+    unsigned char b[2];
+    ReadBytes(b, 2);
+    return static_cast<std::uint16_t>(b[0] | (b[1] << 8));
+}
+
+std::int16_t TStream::ReadInt16() {
+    return static_cast<std::int16_t>(ReadUint16());
+}
+
+std::uint8_t TStream::ReadByte() {
+    std::uint8_t b = 0;
+    ReadBytes(&b, 1);
+    return b;
+}
+
+double TStream::ReadReal() {
+    unsigned char b[8];
+    ReadBytes(b, 8);
+    std::uint64_t bits = 0;
+    for (int i = 7; i >= 0; --i) {
+        bits = (bits << 8) | b[i];
+    }
+    return std::bit_cast<double>(bits);
+}
+
+std::optional<std::string> TStream::ReadText() {
+    const std::int16_t n = ReadInt16();
+    if (!Good() || n == 0) {
+        return std::nullopt;
+    }
+    if (n < 0 || static_cast<std::size_t>(n) > Remaining()) {
+        SetError(stReadError);
+        return std::nullopt;
+    }
+    std::string bytes(static_cast<std::size_t>(n), '\0');
+    if (!ReadBytes(bytes.data(), bytes.size())) {
+        return std::nullopt;
+    }
+    return Cp1252ToUtf8(bytes);
+}
+
+std::size_t TMemoryStream::DoRead(void* data, std::size_t n) {
+    const std::size_t moved = std::min(n, Remaining());
+    if (moved > 0) {
+        std::memcpy(data, data_.data() + pos_, moved);
+    }
+    pos_ += moved;
+    return moved;
+}
+
+std::size_t TMemoryStream::DoWrite(const void* data, std::size_t n) {
+    if (data_.size() < pos_ + n) {
+        data_.resize(pos_ + n);
+    }
+    std::memcpy(data_.data() + pos_, data, n);
+    pos_ += n;
+    return n;
+}
+
+TFileStream::TFileStream(const std::string& path, Mode mode, std::size_t bufferSize)
+    : mode_(mode), buffer_(std::max<std::size_t>(bufferSize, 1)) {
+    file_ = std::fopen(path.c_str(), mode == Mode::Read ? "rb" : "wb");
+    if (!file_) {
+        SetError(stInitError);
+        return;
+    }
+    // buffer_ is the only buffer, so a failed write shows at the fwrite that makes it.
+    std::setvbuf(file_, nullptr, _IONBF, 0);
+    if (mode == Mode::Read) {
+        struct stat st {};
+        if (fstat(fileno(file_), &st) == 0 && st.st_size > 0) {
+            fileSize_ = static_cast<std::size_t>(st.st_size);
+        }
+    }
+}
+
+TFileStream::~TFileStream() {
+    Close();
+}
+
+bool TFileStream::Close() {
+    if (!file_) {
+        return Good();
+    }
+    bool ok = mode_ == Mode::Create ? Flush() : true;
+    ok = std::fclose(file_) == 0 && ok;
+    file_ = nullptr;
+    if (!ok) {
+        SetError(mode_ == Mode::Create ? stWriteError : stReadError);
+    }
+    return Good();
+}
+
+std::size_t TFileStream::Remaining() const {
+    if (mode_ != Mode::Read || !file_) {
+        return 0;
+    }
+    return fileSize_ > consumed_ ? fileSize_ - consumed_ : 0;
+}
+
+std::size_t TFileStream::DoRead(void* data, std::size_t n) {
+    if (mode_ != Mode::Read || !file_) {
+        return 0;
+    }
+    auto* out = static_cast<unsigned char*>(data);
+    std::size_t moved = 0;
+    while (moved < n) {
+        if (bufferPos_ == bufferFill_) {
+            bufferPos_ = 0;
+            bufferFill_ = std::fread(buffer_.data(), 1, buffer_.size(), file_);
+            if (bufferFill_ == 0) {
+                break;
+            }
+        }
+        const std::size_t chunk = std::min(n - moved, bufferFill_ - bufferPos_);
+        std::memcpy(out + moved, buffer_.data() + bufferPos_, chunk);
+        bufferPos_ += chunk;
+        moved += chunk;
+    }
+    consumed_ += moved;
+    return moved;
+}
+
+std::size_t TFileStream::DoWrite(const void* data, std::size_t n) {
+    if (mode_ != Mode::Create || !file_) {
+        return 0;
+    }
+    const auto* in = static_cast<const unsigned char*>(data);
+    std::size_t moved = 0;
+    while (moved < n) {
+        if (bufferPos_ == buffer_.size() && !Flush()) {
+            break;
+        }
+        const std::size_t chunk = std::min(n - moved, buffer_.size() - bufferPos_);
+        std::memcpy(buffer_.data() + bufferPos_, in + moved, chunk);
+        bufferPos_ += chunk;
+        moved += chunk;
+    }
+    return moved;
+}
+
+bool TFileStream::Flush() {
+    if (bufferPos_ > 0) {
+        const std::size_t written = std::fwrite(buffer_.data(), 1, bufferPos_, file_);
+        const bool ok = written == bufferPos_;
+        bufferPos_ = 0;
+        if (!ok) {
+            return false;
+        }
+    }
+    return std::fflush(file_) == 0;
+}

@@ -1,0 +1,101 @@
+#include "platform/streamable.h"
+
+#include <algorithm>
+#include <limits>
+#include <unordered_map>
+
+namespace {
+
+std::unordered_map<std::int16_t, TStreamLoader>& Registry() {
+    static std::unordered_map<std::int16_t, TStreamLoader> registry;
+    return registry;
+}
+
+// Objects may hold objects (term trees, lists of lists); a hostile stream could nest them
+// until the stack runs out. No genuine file comes near this depth.
+constexpr int kMaxNesting = 1000;
+thread_local int nesting = 0;
+
+struct TNestingGuard {
+    TNestingGuard() { ++nesting; }
+    ~TNestingGuard() { --nesting; }
+    TNestingGuard(const TNestingGuard&) = delete;
+    TNestingGuard& operator=(const TNestingGuard&) = delete;
+};
+
+}  // namespace
+
+void RegisterStreamType(std::int16_t type, TStreamLoader loader) {
+    if (type != 0 && loader) {
+        Registry()[type] = loader;
+    }
+}
+
+bool IsStreamTypeRegistered(std::int16_t type) {
+    return Registry().count(type) != 0;
+}
+
+void Put(TStream& s, const TStreamable* object) {
+    if (!object) {
+        s.WriteInt16(0);
+        return;
+    }
+    s.WriteInt16(object->StreamType());
+    object->Store(s);
+}
+
+std::unique_ptr<TStreamable> Get(TStream& s) {
+    const std::int16_t type = s.ReadInt16();
+    if (!s.Good() || type == 0) {
+        return nullptr;
+    }
+    const auto it = Registry().find(type);
+    if (it == Registry().end() || nesting >= kMaxNesting) {
+        s.SetError(stGetError);
+        return nullptr;
+    }
+    TNestingGuard guard;
+    std::unique_ptr<TStreamable> object = it->second(s);
+    if (!object) {
+        // A null from a loader must not pass for an absent object.
+        s.SetError(stGetError);
+    }
+    if (!s.Good()) {
+        return nullptr;
+    }
+    return object;
+}
+
+void WriteCollectionHeader(TStream& s, const TCollectionHeader& h) {
+    s.WriteInt16(h.count);
+    s.WriteInt16(h.limit);
+    s.WriteInt16(h.delta);
+}
+
+bool ReadCollectionHeader(TStream& s, TCollectionHeader& h) {
+    TCollectionHeader read;
+    read.count = s.ReadInt16();
+    read.limit = s.ReadInt16();
+    read.delta = s.ReadInt16();
+    if (!s.Good()) {
+        return false;
+    }
+    // Every item takes at least its two-byte type number.
+    if (read.count < 0 || read.limit < read.count ||
+        static_cast<std::size_t>(read.count) * 2 > s.Remaining()) {
+        s.SetError(stReadError);
+        return false;
+    }
+    h = read;
+    return true;
+}
+
+std::int16_t GrownLimit(std::int16_t count, std::int16_t limit, std::int16_t delta) {
+    if (count < limit) {
+        return limit;
+    }
+    // A delta of 0 or less would leave a full collection full; grow by one at least.
+    const int grown = std::max(count + 1, limit + static_cast<int>(delta));
+    return static_cast<std::int16_t>(
+        std::min<int>(grown, std::numeric_limits<std::int16_t>::max()));
+}
