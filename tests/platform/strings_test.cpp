@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/cp1252.h"
 #include "platform/messagebox.h"
 
 namespace {
@@ -57,14 +58,33 @@ TEST(ProgramStrings, EmbeddedTableIsValidAndHoldsTheExactTexts) {
         {400, "Zugmodus"},
         {528, "Achtung !"},
         {412, "Den zu spiegelnden Punkt und das Symmetriezentrum bzw. die Achse angeben. "},
-        {575,
-         "Ein solches Objekt existierte schon als verborgenes Objekt;\nes wurde wieder sichtbar "
-         "gemacht."},
+        {461,
+         "Die aktuelle Zeichnung ist noch nicht gespeichert.\nWollen Sie sie jetzt abspeichern?"},
+        {468, "Die zuletzt geladene GEO-Datei hat die Kennung \""},
+        {728, "ORTHEX - [ "},
+        {301, "\";\" erwartet !"},
+        {1512, "%s  ist die x-Achse des Koordiantensystems"},
+        {1535, "%s  ist ein Basispunkt, der an %s gebunden ist."},
+        {1317, "Hilfe zu Form && Farbe"},
     };
     for (const auto& e : expected) {
         const std::string* text = table.Find(e.number);
         ASSERT_NE(text, nullptr) << e.number;
         EXPECT_EQ(*text, e.text) << e.number;
+    }
+}
+
+TEST(ProgramStrings, EveryTextIsCp1252AndEveryFormatTakesOnlyStrings) {
+    for (const auto& [number, text] : ProgramStrings().Texts()) {
+        // The texts end up in a Windows-1252 world (files, clipboard); a mis-encoded source shows.
+        EXPECT_EQ(Cp1252ToUtf8(Utf8ToCp1252(text)), text) << number;
+        if (number >= 1500 && number <= 1536) {
+            // Descriptions go through a printf-like formatter with string arguments only.
+            for (std::size_t i = text.find('%'); i != std::string::npos;
+                 i = text.find('%', i + 2)) {
+                EXPECT_EQ(text.substr(i, 2), "%s") << number;
+            }
+        }
     }
 }
 
