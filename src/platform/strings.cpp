@@ -63,7 +63,8 @@ TStringTable TStringTable::Parse(std::string_view source) {
         if (!line.empty() && line.back() == '\r') {
             line.remove_suffix(1);
         }
-        if (line.empty() || line.front() == '#') {
+        // A line of blanks counts as empty, so an editor's stray indentation cannot void the table.
+        if (line.find_first_not_of(" \t") == std::string_view::npos || line.front() == '#') {
             continue;
         }
         std::size_t tab = line.find('\t');

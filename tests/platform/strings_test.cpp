@@ -14,6 +14,7 @@ TEST(StringTableParse, ReadsNumbersTextsAndEscapes) {
     TStringTable table = TStringTable::Parse(
         "# comment\n"
         "\n"
+        "  \t \n"
         "7\tzwei\\nZeilen\n"
         "8\tTab\\there, Backslash \\\\n\r\n"
         "9\t  Blanks bleiben \n"
