@@ -15,7 +15,8 @@ struct TStateStyles {
     std::int16_t macroStart = 0;  // start objects of a macro being recorded
 };
 
-struct TStyleTables {
+class TStyleTables {
+  public:
     TStyleTables();
 
     TPenTable pens;
