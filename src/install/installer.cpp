@@ -1,0 +1,96 @@
+#include "install/installer.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "install/file_copy.h"
+#include "install/install_front.h"
+#include "install/install_paths.h"
+#include "install/install_texts.h"
+#include "install/program_items.h"
+#include "platform/cp1252.h"
+#include "platform/messagebox.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t kDirectoryTextLength = 255;
+
+// Found, or created one level deep.
+bool FindOrCreate(const std::string& path) {
+    std::error_code ec;
+    if (path.empty()) {
+        return false;
+    }
+    return fs::is_directory(path, ec) || fs::create_directory(path, ec);
+}
+
+}  // namespace
+
+TInstaller::TInstaller(TInstallFront& front, std::string sourceDir, std::string iniPath,
+                       TInstallEnv env)
+    : front_(front),
+      sourceDir_(std::move(sourceDir)),
+      iniPath_(std::move(iniPath)),
+      env_(std::move(env)) {}
+
+bool TInstaller::ReadScript() {
+    app_ = ReadInstallApp(iniPath_);
+    return !iniPath_.empty() && app_.diskNeed >= 0;
+}
+
+std::string TInstaller::ProposedDirectory() const {
+    return WithSlash(UserPath(app_.proposedPath, env_.home));
+}
+
+bool TInstaller::Fail(std::string_view text) {
+    front_.Box().Show(std::string(text), std::string(kCaptionBadDirectory), MB_OK | MB_ICONSTOP);
+    return false;
+}
+
+std::string TInstaller::TargetDirectory(const std::string& directoryText) {
+    std::string text = ToSlashes(Utf8Left(directoryText, kDirectoryTextLength));
+    if (text.ends_with('/')) {
+        text.pop_back();
+    }
+    if (text.empty()) {
+        return std::string();
+    }
+    const std::string path = UserPath(text, env_.home);
+    return FindOrCreate(path) ? WithSlash(path) : std::string();
+}
+
+bool TInstaller::RunInstallation(const std::string& directoryText) {
+    const std::string installDir = TargetDirectory(directoryText);
+    if (installDir.empty()) {
+        return Fail(kTextTargetDirectory);
+    }
+    if (env_.windowsDir.empty()) {
+        return Fail(kTextWindowsDirectory);
+    }
+    const TInstallTables tables =
+        ReadInstallTables(iniPath_, installDir, WithSlash(env_.windowsDir));
+    if (tables.escapes) {
+        return Fail(kTextSubdirectory);
+    }
+    for (const TInstallDir& dir : tables.dirs) {
+        std::string path = dir.path;
+        path.pop_back();
+        if (!FindOrCreate(path)) {
+            return Fail(kTextSubdirectory);
+        }
+    }
+    if (!CopyFiles(front_, sourceDir_, tables.files, app_.productName, app_.diskNeed)) {
+        return false;
+    }
+    bool noGroupStep = app_.groupName.empty();
+    itemCreated_ =
+        !noGroupStep && CreateProgramItems(front_, tables.files, app_.productName, noGroupStep);
+    std::string text = FormatText(kTextDone, {app_.productName});
+    if (!noGroupStep && !itemCreated_) {
+        text += kTextNoItem;
+    }
+    front_.Box().Show(text, std::string(kCaptionDone), MB_OK | MB_ICONINFORMATION);
+    return true;
+}
