@@ -1,0 +1,45 @@
+#include "settings/command_line.h"
+
+#include "settings/path_names.h"
+
+bool IsCommandLineSwitch(std::string_view item) {
+    if (item.empty()) {
+        return false;
+    }
+    if (item.front() == '-') {
+        return true;
+    }
+    return item.front() == '/' && item.find_first_of("/\\", 1) == std::string_view::npos;
+}
+
+TCommandLine ParseCommandLine(const std::vector<std::string>& items) {
+    using TAction = TCommandLine::TAction;
+    TCommandLine line;
+    bool chosen = false;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const std::string& item = items[i];
+        if (item == "--help" || item == "--version" || item == "--describe") {
+            TAction action = item == "--help"      ? TAction::Help
+                             : item == "--version" ? TAction::Version
+                                                   : TAction::Describe;
+            std::string file;
+            if (action == TAction::Describe) {
+                if (i + 1 == items.size()) {
+                    action = TAction::Error;
+                } else {
+                    file = SlashPath(items[++i]);
+                }
+            }
+            if (!chosen) {
+                line.action = action;
+                line.describeFile = file;
+                line.error = action == TAction::Error ? item : "";
+                chosen = true;
+            }
+        } else if (!IsCommandLineSwitch(item)) {
+            line.geoFileName = SlashPath(item);
+            line.loadAtStart = true;
+        }
+    }
+    return line;
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The command line of the program: switches, the GEO file to open at start, and the options
+// for people and scripts that run without a window.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Switches are taken with at most this many characters. File names stay whole, since paths
+// here are often longer.
+constexpr std::size_t switchCapacity = 80;
+
+// An item that starts with '-', or with '/' and holds no further '/' or '\': "/C2" is a
+// switch, "/home/a.geo" a file.
+bool IsCommandLineSwitch(std::string_view item);
+
+struct TCommandLine {
+    enum class TAction {
+        Run,       // open the main window
+        Help,      // --help
+        Version,   // --version
+        Describe,  // --describe FILE: print the construction description of FILE
+        Error,     // an option lacks its argument; see error
+    };
+
+    TAction action = TAction::Run;
+    // The last item that is not a switch, a backslash read as '/'; empty when there is none.
+    std::string geoFileName;
+    bool loadAtStart = false;
+    std::string describeFile;
+    // The option that lacks its argument.
+    std::string error;
+};
+
+// The items after the program path. Of --help, --version and --describe the first given wins.
+TCommandLine ParseCommandLine(const std::vector<std::string>& items);

@@ -1,0 +1,16 @@
+#pragma once
+// Path helpers for the start-up files and the paths stored in the settings file.
+
+#include <string>
+#include <string_view>
+
+// A backslash typed or stored in a path counts as '/'.
+std::string SlashPath(std::string_view path);
+
+// The path with the extension of its last component replaced, or appended when that
+// component has none; dots in directory names do not count.
+std::string ReplaceExtension(std::string_view path, std::string_view extension);
+
+// The file in dir whose name equals name without regard to ASCII case, when there is one
+// (a regular file; of several, the first in byte order); otherwise empty.
+std::string FindFileNoCase(const std::string& dir, std::string_view name);
