@@ -20,8 +20,8 @@ enum : int {
 // Ternary raster operations for BitBlt.
 enum : std::uint32_t {
     SRCCOPY = 0x00CC0020,
-    PSO = 0x00FC008A,       // brush OR source
-    DPSOXN = 0x00A90189,    // NOT (destination XOR (brush OR source))
+    PSO = 0x00FC008A,     // brush OR source
+    DPSOXN = 0x00A90189,  // NOT (destination XOR (brush OR source))
     WHITENESS = 0x00FF0062,
 };
 
@@ -52,16 +52,16 @@ struct TLogFont {
 };
 
 enum class TDeviceCap {
-    HorzRes,      // width in device units
-    VertRes,      // height in device units
-    LogPixelsX,   // device units per inch
+    HorzRes,     // width in device units
+    VertRes,     // height in device units
+    LogPixelsX,  // device units per inch
     LogPixelsY,
-    HorzSizeMm,   // width in millimetres
+    HorzSizeMm,  // width in millimetres
     VertSizeMm,
 };
 
 class TDC {
-public:
+  public:
     virtual ~TDC() = default;
 
     virtual void SelectPen(const TLogPen& pen) = 0;
@@ -87,7 +87,15 @@ public:
     // Fills without an outline; the right and bottom edges are left out.
     virtual void FillRect(const TRect& r, const TLogBrush& brush) = 0;
 
-    // Restricts all later output; none removes the restriction.
+    // Logical to device units from now on: device = viewportOrg + (logical − windowOrg) ×
+    // viewportExt / windowExt. False, and nothing changes, where the context cannot scale.
+    virtual bool SetMapping(TPoint windowOrg, TSize windowExt, TPoint viewportOrg,
+                            TSize viewportExt) {
+        (void)windowOrg, (void)windowExt, (void)viewportOrg, (void)viewportExt;
+        return false;
+    }
+
+    // Restricts all later output, in the units in force when it is set; ClearClipRect lifts it.
     virtual void SetClipRect(const TRect& r) = 0;
     virtual void ClearClipRect() = 0;
 

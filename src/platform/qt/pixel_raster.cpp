@@ -1,0 +1,257 @@
+#include "platform/qt/pixel_raster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+
+void TRunList::AddPixel(int x, int y) {
+    if (!runs_.empty()) {
+        TRun& last = runs_.back();
+        if (last.h == 1 && last.y == y) {
+            if (x == last.x + last.w) {
+                ++last.w;
+                return;
+            }
+            if (x == last.x - 1) {
+                --last.x;
+                ++last.w;
+                return;
+            }
+        }
+        if (last.w == 1 && last.x == x) {
+            if (y == last.y + last.h) {
+                ++last.h;
+                return;
+            }
+            if (y == last.y - 1) {
+                --last.y;
+                ++last.h;
+                return;
+            }
+        }
+    }
+    runs_.push_back({x, y, 1, 1});
+}
+
+void TRunList::Add(const TRun& run) {
+    if (run.w > 0 && run.h > 0) {
+        runs_.push_back(run);
+    }
+}
+
+void RasterLine(int x0, int y0, int x1, int y1, TPenPattern& pen, TRunList& out) {
+    const int dx = std::abs(x1 - x0);
+    const int dy = std::abs(y1 - y0);
+    const int sx = x0 < x1 ? 1 : -1;
+    const int sy = y0 < y1 ? 1 : -1;
+    int x = x0;
+    int y = y0;
+    if (dx >= dy) {
+        int err = 2 * dy - dx;
+        for (int i = 0; i < dx; ++i) {
+            if (pen.Draws()) {
+                out.AddPixel(x, y);
+            }
+            if (err > 0) {
+                y += sy;
+                err -= 2 * dx;
+            }
+            err += 2 * dy;
+            x += sx;
+        }
+    } else {
+        int err = 2 * dx - dy;
+        for (int i = 0; i < dy; ++i) {
+            if (pen.Draws()) {
+                out.AddPixel(x, y);
+            }
+            if (err > 0) {
+                x += sx;
+                err -= 2 * dy;
+            }
+            err += 2 * dx;
+            y += sy;
+        }
+    }
+}
+
+void RasterClosedOutline(const int* xs, const int* ys, int count, TPenPattern& pen, TRunList& out) {
+    if (count < 2) {
+        return;
+    }
+    for (int i = 0; i < count; ++i) {
+        const int j = (i + 1) % count;
+        RasterLine(xs[i], ys[i], xs[j], ys[j], pen, out);
+    }
+}
+
+void RasterRectInside(const TRasterBox& box, bool framed, TRunList& out) {
+    const int d = framed ? 1 : 0;
+    const int top = std::max(box.top + d, box.clipTop);
+    const int bottom = std::min(box.bottom - d, box.clipBottom);
+    out.Add({box.left + d, top, box.right - box.left - 2 * d, bottom - top});
+}
+
+namespace {
+
+struct TEllipseGeometry {
+    double cx, cy, a, b;
+    explicit TEllipseGeometry(const TRasterBox& box)
+        : cx((box.left + box.right) / 2.0),
+          cy((box.top + box.bottom) / 2.0),
+          a((box.right - box.left) / 2.0),
+          b((box.bottom - box.top) / 2.0) {}
+
+    // The pixels of row y whose centres lie inside the ellipse.
+    bool Row(const TRasterBox& box, int y, int& x0, int& x1) const {
+        if (y < box.top || y >= box.bottom) {
+            return false;
+        }
+        const double v = (y + 0.5 - cy) / b;
+        const double q = 1.0 - v * v;
+        if (q < 0) {
+            return false;
+        }
+        // The small allowance keeps mirror-image pixels together despite rounding.
+        const double hx = a * std::sqrt(q) + 1e-9;
+        x0 = static_cast<int>(std::ceil(cx - hx - 0.5));
+        x1 = static_cast<int>(std::floor(cx + hx - 0.5));
+        return x0 <= x1;
+    }
+
+    // Counter-clockwise angle of a pixel centre on the screen, measured from the right.
+    double Angle(int x, int y) const {
+        return Normalised(std::atan2(cy - (y + 0.5), x + 0.5 - cx));
+    }
+    double RayAngle(int x, int y) const { return Normalised(std::atan2(cy - y, x - cx)); }
+
+    static double Normalised(double t) {
+        constexpr double full = 2 * std::numbers::pi;
+        t = std::fmod(t, full);
+        return t < 0 ? t + full : t;
+    }
+};
+
+// Calls visit(x, y) for every outline pixel and adds the inside runs.
+template <class Visit>
+void WalkEllipse(const TRasterBox& box, TRunList* inside, Visit visit) {
+    if (box.right <= box.left || box.bottom <= box.top) {
+        return;
+    }
+    const TEllipseGeometry g(box);
+    const int first = std::max(box.top, box.clipTop);
+    const int last = std::min(box.bottom, box.clipBottom);
+    for (int y = first; y < last; ++y) {
+        int s0, s1, u0, u1, d0, d1;
+        if (!g.Row(box, y, s0, s1)) {
+            continue;
+        }
+        int i0 = s0 + 1;
+        int i1 = s1 - 1;
+        if (g.Row(box, y - 1, u0, u1) && g.Row(box, y + 1, d0, d1)) {
+            i0 = std::max({i0, u0, d0});
+            i1 = std::min({i1, u1, d1});
+        } else {
+            i1 = i0 - 1;
+        }
+        if (i0 > i1) {
+            for (int x = s0; x <= s1; ++x) {
+                visit(x, y);
+            }
+            continue;
+        }
+        for (int x = s0; x < i0; ++x) {
+            visit(x, y);
+        }
+        for (int x = i1 + 1; x <= s1; ++x) {
+            visit(x, y);
+        }
+        if (inside) {
+            inside->Add({i0, y, i1 - i0 + 1, 1});
+        }
+    }
+}
+
+// A pattern along a curve, from its angle: the mean radius turns angles into pixel lengths.
+bool PatternDraws(const TPenPattern& pen, double angle, double radius) {
+    if (pen.on <= 0) {
+        return true;
+    }
+    const double s = std::fmod(angle * radius, static_cast<double>(pen.on + pen.off));
+    return s < pen.on;
+}
+
+}  // namespace
+
+void RasterEllipse(const TRasterBox& box, TPenPattern& pen, TRunList* outline, TRunList* inside) {
+    const TEllipseGeometry g(box);
+    const double radius = (g.a + g.b) / 2;
+    WalkEllipse(box, inside, [&](int x, int y) {
+        if (outline && PatternDraws(pen, g.Angle(x, y), radius)) {
+            outline->AddPixel(x, y);
+        }
+    });
+}
+
+void RasterArc(const TRasterBox& box, int x3, int y3, int x4, int y4, TPenPattern& pen,
+               TRunList& out) {
+    const TEllipseGeometry g(box);
+    const double start = g.RayAngle(x3, y3);
+    const double sweep = TEllipseGeometry::Normalised(g.RayAngle(x4, y4) - start);
+    const double radius = (g.a + g.b) / 2;
+    WalkEllipse(box, nullptr, [&](int x, int y) {
+        const double along = TEllipseGeometry::Normalised(g.Angle(x, y) - start);
+        if ((sweep == 0 || along <= sweep) && PatternDraws(pen, along, radius)) {
+            out.AddPixel(x, y);
+        }
+    });
+}
+
+void RasterPolygonInside(const int* xs, const int* ys, int count, int clipTop, int clipBottom,
+                         const TRunList& except, TRunList& out) {
+    if (count < 3) {
+        return;
+    }
+    const int top = std::max(*std::min_element(ys, ys + count), clipTop);
+    const int bottom = std::min(*std::max_element(ys, ys + count), clipBottom);
+    if (top >= bottom) {
+        return;
+    }
+    // Outline pixels per row, to be left out of the inside.
+    std::vector<std::vector<int>> taken(static_cast<std::size_t>(bottom - top));
+    for (const TRun& r : except.Runs()) {
+        for (int y = std::max(r.y, top); y < std::min(r.y + r.h, bottom); ++y) {
+            for (int x = r.x; x < r.x + r.w; ++x) {
+                taken[static_cast<std::size_t>(y - top)].push_back(x);
+            }
+        }
+    }
+    std::vector<double> cuts;
+    for (int y = top; y < bottom; ++y) {
+        const double yc = y + 0.5;
+        cuts.clear();
+        for (int i = 0; i < count; ++i) {
+            const int j = (i + 1) % count;
+            const double ya = ys[i];
+            const double yb = ys[j];
+            if ((ya <= yc && yc < yb) || (yb <= yc && yc < ya)) {
+                cuts.push_back(xs[i] + (yc - ya) * (xs[j] - xs[i]) / (yb - ya));
+            }
+        }
+        std::sort(cuts.begin(), cuts.end());
+        std::vector<int>& row = taken[static_cast<std::size_t>(y - top)];
+        std::sort(row.begin(), row.end());
+        for (std::size_t k = 0; k + 1 < cuts.size(); k += 2) {
+            const int from = static_cast<int>(std::ceil(cuts[k] - 0.5));
+            const int to = static_cast<int>(std::ceil(cuts[k + 1] - 0.5));  // exclusive
+            int x = from;
+            for (auto it = std::lower_bound(row.begin(), row.end(), from);
+                 it != row.end() && *it < to; ++it) {
+                out.Add({x, y, *it - x, 1});
+                x = *it + 1;
+            }
+            out.Add({x, y, to - x, 1});
+        }
+    }
+}

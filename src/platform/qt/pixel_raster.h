@@ -1,0 +1,73 @@
+#pragma once
+// Pixel-exact rasterisation of the old platform's drawing calls for a one-pixel pen: the
+// pixels come out as runs, each pixel in exactly one run, so that a not-xor drawing made twice
+// restores the picture.
+
+#include <vector>
+
+struct TRun {
+    int x = 0;
+    int y = 0;
+    int w = 1;
+    int h = 1;
+    friend bool operator==(const TRun&, const TRun&) = default;
+};
+
+// A one-pixel pen's broken-line pattern: on pixels, then off pixels; on = 0 draws solid. The
+// phase carries the pattern over from one line to the next.
+struct TPenPattern {
+    int on = 0;
+    int off = 0;
+    int phase = 0;
+    bool Draws() {
+        if (on <= 0) {
+            return true;
+        }
+        const bool draw = phase < on;
+        phase = (phase + 1) % (on + off);
+        return draw;
+    }
+};
+
+class TRunList {
+  public:
+    void AddPixel(int x, int y);
+    void Add(const TRun& run);
+    const std::vector<TRun>& Runs() const { return runs_; }
+    bool Empty() const { return runs_.empty(); }
+
+  private:
+    std::vector<TRun> runs_;
+};
+
+// The line from (x0, y0) up to, not including, (x1, y1).
+void RasterLine(int x0, int y0, int x1, int y1, TPenPattern& pen, TRunList& out);
+
+// The outline of the closed figure through the points: every edge without its end point.
+void RasterClosedOutline(const int* xs, const int* ys, int count, TPenPattern& pen, TRunList& out);
+
+// Figures in the box left..right-1, top..bottom-1; only rows clipTop..clipBottom-1 are made.
+struct TRasterBox {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    int clipTop = -(1 << 30);
+    int clipBottom = 1 << 30;
+};
+
+// The inside of the rectangle's one-pixel frame (or the whole rectangle when framed is false).
+void RasterRectInside(const TRasterBox& box, bool framed, TRunList& out);
+
+// The ellipse inscribed in the box: its one-pixel outline and the pixels inside it (either may
+// be null). With a pattern the outline is walked counter-clockwise from the right.
+void RasterEllipse(const TRasterBox& box, TPenPattern& pen, TRunList* outline, TRunList* inside);
+
+// The part of the outline counter-clockwise from the ray towards (x3, y3) to the ray towards
+// (x4, y4); equal rays give the whole outline.
+void RasterArc(const TRasterBox& box, int x3, int y3, int x4, int y4, TPenPattern& pen,
+               TRunList& out);
+
+// The inside of the polygon (alternate filling, pixel centres), less the pixels of except.
+void RasterPolygonInside(const int* xs, const int* ys, int count, int clipTop, int clipBottom,
+                         const TRunList& except, TRunList& out);

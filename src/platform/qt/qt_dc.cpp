@@ -1,0 +1,524 @@
+#include "platform/qt/qt_dc.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPolygon>
+#include <QString>
+#include <QVector>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+#include "platform/qt/qt_font.h"
+#include "platform/qt/qt_image_dc.h"
+
+namespace {
+
+QPolygon ToPolygon(const TPoint* points, int count) {
+    QPolygon polygon(count);
+    for (int i = 0; i < count; ++i) {
+        polygon.setPoint(i, points[i].x, points[i].y);
+    }
+    return polygon;
+}
+
+// Counter-clockwise angle on the screen of the ray from the box's centre towards (x, y),
+// expressed as the ellipse parameter that QPainter takes, in sixteenths of a degree.
+int ArcParameter(double cx, double cy, double rx, double ry, int x, int y) {
+    const double t = std::atan2((cy - y) * rx, (x - cx) * ry);
+    return static_cast<int>(std::lround(t * 180.0 / std::numbers::pi * 16.0));
+}
+
+// Lays out text with tab stops every tab pixels; calls piece(offset, text) for each part.
+template <class Piece>
+int LayOutTabbed(const QString& text, const QFontMetrics& metrics, Piece piece) {
+    const int tab = std::max(8 * metrics.averageCharWidth(), 1);
+    int offset = 0;
+    qsizetype start = 0;
+    while (true) {
+        const qsizetype end = text.indexOf(QLatin1Char('\t'), start);
+        const QString part = text.mid(start, end < 0 ? -1 : end - start);
+        if (!part.isEmpty()) {
+            piece(offset, part);
+            offset += metrics.horizontalAdvance(part);
+        }
+        if (end < 0) {
+            return offset;
+        }
+        offset = (offset / tab + 1) * tab;
+        start = end + 1;
+    }
+}
+
+}  // namespace
+
+TQtDC::TQtDC(QPaintDevice* device) {
+    BeginPainting(device);
+    SelectFont(TLogFont{});
+}
+
+TQtDC::~TQtDC() {
+    EndPainting();
+}
+
+bool TQtDC::End() {
+    return painter_.isActive() && painter_.end();
+}
+
+void TQtDC::EndPainting() {
+    if (painter_.isActive()) {
+        painter_.end();
+    }
+}
+
+void TQtDC::BeginPainting(QPaintDevice* device) {
+    device_ = device;
+    image_ =
+        device && device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr;
+    mapped_ = false;
+    clipped_ = false;
+    if (device && painter_.begin(device)) {
+        painter_.setRenderHint(QPainter::Antialiasing, false);
+        painter_.setRenderHint(QPainter::TextAntialiasing, false);
+    }
+}
+
+int TQtDC::SetROP2(int mode) {
+    return std::exchange(rop_, mode);
+}
+
+QColor TQtDC::Colour(TColorRef c) const {
+    const QColor colour = ColourFromRef(c);
+    if (!monochrome_) {
+        return colour;
+    }
+    return qGray(colour.rgb()) >= 128 ? QColor(Qt::white) : QColor(Qt::black);
+}
+
+QColor TQtDC::DrawColour(TColorRef c) const {
+    return rop_ == R2_WHITE ? QColor(Qt::white) : Colour(c);
+}
+
+TPenPattern TQtDC::Pattern() const {
+    // The old platform styles only one-pixel pens; wider ones draw solid.
+    if (!CosmeticPen()) {
+        return {};
+    }
+    switch (pen_.style) {
+        case PS_DASH:
+            return {18, 6, 0};
+        case PS_DOT:
+            return {3, 3, 0};
+        default:
+            return {};
+    }
+}
+
+QPen TQtDC::MakePen() const {
+    if (pen_.style == PS_NULL) {
+        return Qt::NoPen;
+    }
+    QPen pen(DrawColour(pen_.colour));
+    pen.setWidth(std::max<int>(pen_.width, 0));
+    pen.setCosmetic(pen_.width == 0);
+    pen.setCapStyle(CosmeticPen() ? Qt::FlatCap : Qt::RoundCap);
+    pen.setJoinStyle(CosmeticPen() ? Qt::MiterJoin : Qt::RoundJoin);
+    const TPenPattern pattern = Pattern();
+    if (pattern.on > 0) {
+        pen.setDashPattern({static_cast<qreal>(pattern.on), static_cast<qreal>(pattern.off)});
+    }
+    return pen;
+}
+
+void TQtDC::UseMixMode() {
+    painter_.setCompositionMode(image_ && rop_ == R2_NOTXORPEN
+                                    ? QPainter::RasterOp_NotSourceXorDestination
+                                    : QPainter::CompositionMode_SourceOver);
+}
+
+TRasterBox TQtDC::Box(int left, int top, int right, int bottom) const {
+    TRasterBox box{left, top, right, bottom, 0, device_ ? device_->height() : 0};
+    if (clipped_) {
+        box.clipTop = std::max(box.clipTop, clip_.top());
+        box.clipBottom = std::min(box.clipBottom, clip_.bottom() + 1);
+    }
+    return box;
+}
+
+TRasterBox TQtDC::InsideOfWideOutline(TRasterBox box) const {
+    const int d = (pen_.style == PS_NULL) ? 0 : (pen_.width + 1) / 2;
+    box.left += d;
+    box.top += d;
+    box.right -= d;
+    box.bottom -= d;
+    return box;
+}
+
+void TQtDC::FillRuns(const TRunList& runs, const QColor& colour) {
+    if (runs.Empty()) {
+        return;
+    }
+    QVector<QRect> rects;
+    rects.reserve(static_cast<qsizetype>(runs.Runs().size()));
+    for (const TRun& r : runs.Runs()) {
+        rects.append(QRect(r.x, r.y, r.w, r.h));
+    }
+    UseMixMode();
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(colour);
+    painter_.drawRects(rects);
+}
+
+void TQtDC::MoveTo(int x, int y) {
+    position_ = {x, y};
+    linePattern_ = Pattern();
+}
+
+void TQtDC::LineTo(int x, int y) {
+    const TPenPattern pattern = Pattern();
+    if (pattern.on != linePattern_.on || pattern.off != linePattern_.off) {
+        linePattern_ = pattern;
+    }
+    if (pen_.style != PS_NULL) {
+        if (PixelExact() && CosmeticPen()) {
+            TRunList runs;
+            RasterLine(position_.x, position_.y, x, y, linePattern_, runs);
+            FillRuns(runs, DrawColour(pen_.colour));
+        } else {
+            UseMixMode();
+            painter_.setPen(MakePen());
+            painter_.drawLine(position_.x, position_.y, x, y);
+        }
+    }
+    position_ = {x, y};
+}
+
+void TQtDC::Polyline(const TPoint* points, int count) {
+    if (count < 2 || pen_.style == PS_NULL) {
+        return;
+    }
+    if (PixelExact() && CosmeticPen()) {
+        TPenPattern pattern = Pattern();
+        TRunList runs;
+        for (int i = 0; i + 1 < count; ++i) {
+            RasterLine(points[i].x, points[i].y, points[i + 1].x, points[i + 1].y, pattern, runs);
+        }
+        FillRuns(runs, DrawColour(pen_.colour));
+        return;
+    }
+    UseMixMode();
+    painter_.setPen(MakePen());
+    painter_.drawPolyline(ToPolygon(points, count));
+}
+
+void TQtDC::Rectangle(int left, int top, int right, int bottom) {
+    if (left > right) {
+        std::swap(left, right);
+    }
+    if (top > bottom) {
+        std::swap(top, bottom);
+    }
+    if (right == left || bottom == top) {
+        return;
+    }
+    const bool hasPen = pen_.style != PS_NULL;
+    const bool hasBrush = brush_.style != BS_NULL;
+    const QRect outline(left, top, right - left - 1, bottom - top - 1);
+    if (!PixelExact()) {
+        UseMixMode();
+        painter_.setPen(MakePen());
+        painter_.setBrush(hasBrush ? QBrush(DrawColour(brush_.colour)) : QBrush(Qt::NoBrush));
+        painter_.drawRect(outline);
+        return;
+    }
+    const TRasterBox box = Box(left, top, right, bottom);
+    if (!CosmeticPen()) {
+        if (hasBrush) {
+            TRunList inside;
+            RasterRectInside(InsideOfWideOutline(box), false, inside);
+            FillRuns(inside, DrawColour(brush_.colour));
+        }
+        UseMixMode();
+        painter_.setPen(MakePen());
+        painter_.setBrush(Qt::NoBrush);
+        painter_.drawRect(outline);
+        return;
+    }
+    if (hasBrush) {
+        TRunList inside;
+        RasterRectInside(box, hasPen, inside);
+        FillRuns(inside, DrawColour(brush_.colour));
+    }
+    if (hasPen) {
+        TRunList frame;
+        if (right - left <= 2 || bottom - top <= 2) {
+            frame.Add({left, top, right - left, bottom - top});
+        } else {
+            const int xs[] = {left, right - 1, right - 1, left};
+            const int ys[] = {top, top, bottom - 1, bottom - 1};
+            TPenPattern pattern = Pattern();
+            RasterClosedOutline(xs, ys, 4, pattern, frame);
+        }
+        FillRuns(frame, DrawColour(pen_.colour));
+    }
+}
+
+void TQtDC::Ellipse(int left, int top, int right, int bottom) {
+    if (left > right) {
+        std::swap(left, right);
+    }
+    if (top > bottom) {
+        std::swap(top, bottom);
+    }
+    if (right == left || bottom == top) {
+        return;
+    }
+    const bool hasPen = pen_.style != PS_NULL;
+    const bool hasBrush = brush_.style != BS_NULL;
+    const QRect outline(left, top, right - left - 1, bottom - top - 1);
+    if (!PixelExact()) {
+        UseMixMode();
+        painter_.setPen(MakePen());
+        painter_.setBrush(hasBrush ? QBrush(DrawColour(brush_.colour)) : QBrush(Qt::NoBrush));
+        painter_.drawEllipse(outline);
+        return;
+    }
+    const TRasterBox box = Box(left, top, right, bottom);
+    TPenPattern pattern = Pattern();
+    if (!CosmeticPen()) {
+        if (hasBrush) {
+            TRunList inside;
+            RasterEllipse(InsideOfWideOutline(box), pattern, nullptr, &inside);
+            FillRuns(inside, DrawColour(brush_.colour));
+        }
+        UseMixMode();
+        painter_.setPen(MakePen());
+        painter_.setBrush(Qt::NoBrush);
+        painter_.drawEllipse(outline);
+        return;
+    }
+    TRunList ring;
+    TRunList inside;
+    if (hasPen) {
+        RasterEllipse(box, pattern, &ring, hasBrush ? &inside : nullptr);
+    } else if (hasBrush) {
+        // Without a pen the brush covers the outline's pixels too.
+        TPenPattern solid;
+        RasterEllipse(box, solid, &inside, &inside);
+    }
+    FillRuns(inside, DrawColour(brush_.colour));
+    FillRuns(ring, DrawColour(pen_.colour));
+}
+
+void TQtDC::Polygon(const TPoint* points, int count) {
+    if (count < 2) {
+        return;
+    }
+    const bool hasPen = pen_.style != PS_NULL;
+    const bool hasBrush = brush_.style != BS_NULL;
+    if (!PixelExact()) {
+        UseMixMode();
+        painter_.setPen(MakePen());
+        painter_.setBrush(hasBrush ? QBrush(DrawColour(brush_.colour)) : QBrush(Qt::NoBrush));
+        painter_.drawPolygon(ToPolygon(points, count), Qt::OddEvenFill);
+        return;
+    }
+    std::vector<int> xs(static_cast<std::size_t>(count));
+    std::vector<int> ys(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        xs[static_cast<std::size_t>(i)] = points[i].x;
+        ys[static_cast<std::size_t>(i)] = points[i].y;
+    }
+    const TRasterBox rows = Box(0, 0, 0, 0);
+    TRunList outline;
+    if (hasPen && CosmeticPen()) {
+        TPenPattern pattern = Pattern();
+        RasterClosedOutline(xs.data(), ys.data(), count, pattern, outline);
+    }
+    if (hasBrush) {
+        TRunList inside;
+        RasterPolygonInside(xs.data(), ys.data(), count, rows.clipTop, rows.clipBottom, outline,
+                            inside);
+        FillRuns(inside, DrawColour(brush_.colour));
+    }
+    if (hasPen && !CosmeticPen()) {
+        UseMixMode();
+        painter_.setPen(MakePen());
+        painter_.setBrush(Qt::NoBrush);
+        painter_.drawPolygon(ToPolygon(points, count));
+        return;
+    }
+    FillRuns(outline, DrawColour(pen_.colour));
+}
+
+void TQtDC::Arc(int left, int top, int right, int bottom, int x3, int y3, int x4, int y4) {
+    if (left > right) {
+        std::swap(left, right);
+    }
+    if (top > bottom) {
+        std::swap(top, bottom);
+    }
+    if (right == left || bottom == top || pen_.style == PS_NULL) {
+        return;
+    }
+    if (PixelExact() && CosmeticPen()) {
+        TPenPattern pattern = Pattern();
+        TRunList runs;
+        RasterArc(Box(left, top, right, bottom), x3, y3, x4, y4, pattern, runs);
+        FillRuns(runs, DrawColour(pen_.colour));
+        return;
+    }
+    const double cx = (left + right) / 2.0;
+    const double cy = (top + bottom) / 2.0;
+    const double rx = (right - left) / 2.0;
+    const double ry = (bottom - top) / 2.0;
+    const int start = ArcParameter(cx, cy, rx, ry, x3, y3);
+    int span = (ArcParameter(cx, cy, rx, ry, x4, y4) - start) % (360 * 16);
+    if (span <= 0) {
+        span += 360 * 16;
+    }
+    UseMixMode();
+    painter_.setPen(MakePen());
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawArc(QRect(left, top, right - left - 1, bottom - top - 1), start, span);
+}
+
+void TQtDC::FillRect(const TRect& r, const TLogBrush& brush) {
+    if (brush.style == BS_NULL) {
+        return;
+    }
+    // Filling copies the brush whatever the mix mode.
+    painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter_.fillRect(QRect(QPoint(std::min(r.left, r.right), std::min(r.top, r.bottom)),
+                            QSize(std::abs(r.Width()), std::abs(r.Height()))),
+                      Colour(brush.colour));
+}
+
+bool TQtDC::SetMapping(TPoint windowOrg, TSize windowExt, TPoint viewportOrg, TSize viewportExt) {
+    if (windowExt.cx == 0 || windowExt.cy == 0 || !painter_.isActive()) {
+        return false;
+    }
+    const QRect window(windowOrg.x, windowOrg.y, windowExt.cx, windowExt.cy);
+    const QRect viewport(viewportOrg.x, viewportOrg.y, viewportExt.cx, viewportExt.cy);
+    painter_.setWindow(window);
+    painter_.setViewport(viewport);
+    painter_.setViewTransformEnabled(true);
+    mapped_ = window != viewport;
+    return true;
+}
+
+void TQtDC::SetClipRect(const TRect& r) {
+    clip_ = QRect(r.left, r.top, r.Width(), r.Height());
+    clipped_ = true;
+    painter_.setClipRect(clip_);
+}
+
+void TQtDC::ClearClipRect() {
+    clipped_ = false;
+    painter_.setClipping(false);
+}
+
+void TQtDC::SelectFont(const TLogFont& font) {
+    font_ = font;
+    qfont_ = FontFromLogFont(font);
+}
+
+TSize TQtDC::GetTabbedTextExtent(std::string_view text) {
+    const QFontMetrics metrics(qfont_, device_);
+    const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const int width = LayOutTabbed(s, metrics, [](int, const QString&) {});
+    return {width, metrics.height()};
+}
+
+void TQtDC::TabbedTextOut(int x, int y, std::string_view text) {
+    const QFontMetrics metrics(qfont_, device_);
+    const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    // Text ignores the mix mode, as on the old platform.
+    painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter_.setPen(Colour(textColour_));
+    painter_.setFont(qfont_);
+    const int baseline = y + metrics.ascent();
+    LayOutTabbed(s, metrics, [&](int offset, const QString& part) {
+        painter_.drawText(x + offset, baseline, part);
+    });
+}
+
+std::unique_ptr<TDC> TQtDC::CreateCompatibleMonochrome(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        return nullptr;
+    }
+    const double dpi = device_ ? device_->logicalDpiX() : 96.0;
+    auto dc = std::make_unique<TQtImageDC>(width, height, dpi, true);
+    if (!dc->Valid()) {
+        return nullptr;
+    }
+    return dc;
+}
+
+bool TQtDC::BitBlt(int x, int y, int w, int h, TDC& source, int sx, int sy, std::uint32_t rop) {
+    if (!painter_.isActive()) {
+        return false;
+    }
+    if (w <= 0 || h <= 0) {
+        return true;
+    }
+    if (rop == WHITENESS) {
+        painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter_.fillRect(QRect(x, y, w, h), Qt::white);
+        return true;
+    }
+    auto* from = dynamic_cast<TQtDC*>(&source);
+    if (!from || !from->image_ || (rop != SRCCOPY && rop != PSO && rop != DPSOXN) ||
+        (rop == DPSOXN && !image_)) {
+        return false;
+    }
+    const QImage& s = *from->image_;
+    // A monochrome source is 0 for black and all ones for white in every colour channel.
+    const QRgb pattern = Colour(brush_.colour).rgb() & 0xFFFFFFu;
+    QImage blended(w, h, QImage::Format_RGB32);
+    for (int j = 0; j < h; ++j) {
+        auto* row = reinterpret_cast<QRgb*>(blended.scanLine(j));
+        const int syj = sy + j;
+        const bool rowInside = syj >= 0 && syj < s.height();
+        const auto* srcRow =
+            rowInside ? reinterpret_cast<const QRgb*>(s.constScanLine(syj)) : nullptr;
+        for (int i = 0; i < w; ++i) {
+            const int sxi = sx + i;
+            QRgb bits = 0xFFFFFFu;  // outside the source counts as white
+            if (srcRow && sxi >= 0 && sxi < s.width()) {
+                bits = srcRow[sxi] & 0xFFFFFFu;
+                if (from->monochrome_) {
+                    bits = qRed(bits) >= 128 ? 0xFFFFFFu : 0u;
+                }
+            }
+            row[i] = 0xFF000000u | (rop == SRCCOPY ? bits : (pattern | bits));
+        }
+    }
+    // DPSoxn is NOT (D XOR (P OR S)): the not-xor of the blended source with the destination.
+    painter_.setCompositionMode(rop == DPSOXN ? QPainter::RasterOp_NotSourceXorDestination
+                                              : QPainter::CompositionMode_SourceOver);
+    painter_.drawImage(QPoint(x, y), blended);
+    return true;
+}
+
+int TQtDC::DeviceCaps(TDeviceCap cap) const {
+    if (!device_) {
+        return 0;
+    }
+    switch (cap) {
+        case TDeviceCap::HorzRes:
+            return device_->width();
+        case TDeviceCap::VertRes:
+            return device_->height();
+        case TDeviceCap::LogPixelsX:
+            return device_->logicalDpiX();
+        case TDeviceCap::LogPixelsY:
+            return device_->logicalDpiY();
+        case TDeviceCap::HorzSizeMm:
+            return device_->widthMM();
+        case TDeviceCap::VertSizeMm:
+            return device_->heightMM();
+    }
+    return 0;
+}
