@@ -15,6 +15,8 @@ const char linesSection[] = "PROFILE";
 
 // A profile line is read with at most this many characters.
 constexpr std::size_t lineCapacity = 79;
+// Command numbers are 16-bit.
+constexpr int maxCommand = 32767;
 
 bool IsNumbered(int profile) {
     return profile >= 1 && profile <= maxProfileNumber;
@@ -42,12 +44,12 @@ std::vector<int> ParseProfileLine(std::string_view line) {
             ++i;
             continue;
         }
-        // Saturates: a run of digits too long for a command number still names none.
+        // A run of digits too long for a command number names none.
         int number = 0;
         for (; i < line.size() && line[i] >= '0' && line[i] <= '9'; ++i) {
-            number = number > 99999 ? number : number * 10 + (line[i] - '0');
+            number = number > maxCommand ? number : number * 10 + (line[i] - '0');
         }
-        if (number > 0) {
+        if (number > 0 && number <= maxCommand) {
             commands.push_back(number);
         }
     }
