@@ -142,29 +142,37 @@ void WalkEllipse(const TRasterBox& box, TRunList* inside, Visit visit) {
     const TEllipseGeometry g(box);
     const int first = std::max(box.top, box.clipTop);
     const int last = std::min(box.bottom, box.clipBottom);
-    for (int y = first; y < last; ++y) {
-        int s0, s1, u0, u1, d0, d1;
-        if (!g.Row(box, y, s0, s1)) {
+    // Spans of the rows above, at and below y, moved down one row per step.
+    struct TSpan {
+        bool ok = false;
+        int x0 = 0, x1 = -1;
+    };
+    TSpan up, at, down;
+    up.ok = g.Row(box, first - 1, up.x0, up.x1);
+    at.ok = g.Row(box, first, at.x0, at.x1);
+    for (int y = first; y < last; ++y, up = at, at = down) {
+        down.ok = g.Row(box, y + 1, down.x0, down.x1);
+        if (!at.ok) {
             continue;
         }
-        int i0 = s0 + 1;
-        int i1 = s1 - 1;
-        if (g.Row(box, y - 1, u0, u1) && g.Row(box, y + 1, d0, d1)) {
-            i0 = std::max({i0, u0, d0});
-            i1 = std::min({i1, u1, d1});
+        int i0 = at.x0 + 1;
+        int i1 = at.x1 - 1;
+        if (up.ok && down.ok) {
+            i0 = std::max({i0, up.x0, down.x0});
+            i1 = std::min({i1, up.x1, down.x1});
         } else {
             i1 = i0 - 1;
         }
         if (i0 > i1) {
-            for (int x = s0; x <= s1; ++x) {
+            for (int x = at.x0; x <= at.x1; ++x) {
                 visit(x, y);
             }
             continue;
         }
-        for (int x = s0; x < i0; ++x) {
+        for (int x = at.x0; x < i0; ++x) {
             visit(x, y);
         }
-        for (int x = i1 + 1; x <= s1; ++x) {
+        for (int x = i1 + 1; x <= at.x1; ++x) {
             visit(x, y);
         }
         if (inside) {
@@ -188,7 +196,7 @@ void RasterEllipse(const TRasterBox& box, TPenPattern& pen, TRunList* outline, T
     const TEllipseGeometry g(box);
     const double radius = (g.a + g.b) / 2;
     WalkEllipse(box, inside, [&](int x, int y) {
-        if (outline && PatternDraws(pen, g.Angle(x, y), radius)) {
+        if (outline && (pen.on <= 0 || PatternDraws(pen, g.Angle(x, y), radius))) {
             outline->AddPixel(x, y);
         }
     });

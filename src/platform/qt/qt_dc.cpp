@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QPolygon>
 #include <QString>
-#include <QVector>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -74,8 +73,16 @@ void TQtDC::EndPainting() {
 
 void TQtDC::BeginPainting(QPaintDevice* device) {
     device_ = device;
-    image_ =
-        device && device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr;
+    image_ = nullptr;
+    if (device && device->devType() == QInternal::Image) {
+        // Pixels are written directly only where they are 32-bit words.
+        auto* image = static_cast<QImage*>(device);
+        const QImage::Format f = image->format();
+        if (f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 ||
+            f == QImage::Format_ARGB32_Premultiplied) {
+            image_ = image;
+        }
+    }
     mapped_ = false;
     clipped_ = false;
     if (device && painter_.begin(device)) {
@@ -156,18 +163,25 @@ TRasterBox TQtDC::InsideOfWideOutline(TRasterBox box) const {
 }
 
 void TQtDC::FillRuns(const TRunList& runs, const QColor& colour) {
-    if (runs.Empty()) {
-        return;
+    // Written straight into the image: a painter call per run would cost more than the
+    // pixels. Painting on the image never shares its pixels, so they are ours to change.
+    QRect bounds = image_->rect();
+    if (clipped_) {
+        bounds &= clip_;
     }
-    QVector<QRect> rects;
-    rects.reserve(static_cast<qsizetype>(runs.Runs().size()));
-    for (const TRun& r : runs.Runs()) {
-        rects.append(QRect(r.x, r.y, r.w, r.h));
+    const QRgb c = colour.rgb() | 0xFF000000u;
+    const bool notXor = rop_ == R2_NOTXORPEN;
+    uchar* bits = image_->bits();
+    const qsizetype stride = image_->bytesPerLine();
+    for (const TRun& run : runs.Runs()) {
+        const QRect r = QRect(run.x, run.y, run.w, run.h) & bounds;
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
+            for (int x = r.left(); x <= r.right(); ++x) {
+                row[x] = notXor ? (~(c ^ row[x]) | 0xFF000000u) : c;
+            }
+        }
     }
-    UseMixMode();
-    painter_.setPen(Qt::NoPen);
-    painter_.setBrush(colour);
-    painter_.drawRects(rects);
 }
 
 void TQtDC::MoveTo(int x, int y) {
