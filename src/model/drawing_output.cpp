@@ -1,0 +1,47 @@
+#include "model/drawing_output.h"
+
+#include "model/drawing.h"
+#include "model/kinds.h"
+#include "model/model_context.h"
+#include "settings/display_settings.h"
+
+void DrawAll(TDrawing& drawing, TDC& dc) {
+    TModelContext& ctx = drawing.Context();
+    TDC* previous = ctx.output.dc;
+    ctx.output.dc = &dc;
+    for (int i = 0; i <= drawing.activeEnd && i < drawing.Count(); ++i) {
+        drawing.At(i)->Draw();
+    }
+    ctx.output.dc = previous;
+}
+
+namespace {
+
+bool Preferred(int k, int best) {
+    if (IsSegmentKind(best) && k >= 30) {
+        return false;
+    }
+    if (IsSegmentKind(k)) {
+        return k < best || best >= 30;
+    }
+    return k < best;
+}
+
+}  // namespace
+
+std::int16_t PickNearest(TDrawing& drawing, int x, int y) {
+    const double range = drawing.Context().Settings().catchRange;
+    int best = 100;
+    std::int16_t result = -1;
+    for (int i = std::min(drawing.activeEnd, drawing.Count() - 1); i >= 0; --i) {
+        TGeoObject* o = drawing.At(i);
+        if (!o->IsDisplayable()) {
+            continue;
+        }
+        if (o->DistanceTo(x, y) < range && Preferred(o->kind, best)) {
+            best = o->kind;
+            result = o->Number();
+        }
+    }
+    return result;
+}

@@ -1,0 +1,144 @@
+// Searches over the drawing: equivalent constructions, fixed lengths, relation checks and the
+// construction description.
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "model/drawing.h"
+#include "model/fixed_segment.h"
+#include "model/kinds.h"
+#include "platform/cp1252.h"
+
+namespace {
+
+bool Unordered(const TGeoObject& o, std::int16_t p1, std::int16_t p2) {
+    return (o.parents[0] == p1 && o.parents[1] == p2) || (o.parents[0] == p2 && o.parents[1] == p1);
+}
+
+bool Accepts(const TGeoObject& o, std::int16_t kind, std::int16_t p1, std::int16_t p2,
+             std::int16_t p3, double value, std::string_view term) {
+    switch (kind) {
+        case 11:
+        case 12:
+            return (o.kind == 11 || o.kind == 12) && Unordered(o, p1, p2);
+        case 15:
+        case 41:
+            return o.kind == kind && o.parents[0] == p1 && o.parents[1] == p2;
+        case 31:
+        case 37:
+            return IsSegmentKind(o.kind) && Unordered(o, p1, p2);
+        case 36:
+        case 52:
+            return o.kind == kind && o.parents[0] == p1 && o.parents[1] == p2 && o.parents[2] == p3;
+        case 30:
+        case 40:
+            return false;  // base lines and base circles are always new
+        case 38:
+            return o.kind == kind && o.parents[0] == p1 && o.parents[1] == p2 &&
+                   o.SameParameter(value, term);
+        case 39:
+            return KindInCategory(39, o.kind) && Unordered(o, p1, p2);
+        case 42:
+        case 43:
+            return o.kind == kind && o.parents[0] == p1 && o.SameParameter(value, term);
+        case 48:
+            return o.kind == kind && o.parents[0] == p1 && o.parents[1] == p2 &&
+                   o.SameParameter(value, term);
+        case 82:
+            return o.kind == kind && o.parents[0] == p1;
+        default:
+            return o.kind == kind && Unordered(o, p1, p2);
+    }
+}
+
+}  // namespace
+
+bool TDrawing::FindEquivalent(std::int16_t kind, std::int16_t p1, std::int16_t p2, std::int16_t p3,
+                              double value, std::string_view term, std::int16_t& number) const {
+    number = 0;
+    for (int i = 0; i < Count(); ++i) {
+        if (Accepts(*At(i), kind, p1, p2, p3, value, term)) {
+            number = At(i)->Number();
+            return true;
+        }
+    }
+    return false;
+}
+
+// Only fixed-length segments can answer, so only they are looked at; of several the one at
+// the lowest index counts, as in a scan from the start.
+double TDrawing::FixedSegmentLength(std::int16_t a, std::int16_t b) const {
+    const std::int16_t low = std::min(a, b);
+    const std::int16_t high = std::max(a, b);
+    int bestIndex = -1;
+    double length = -1.0;
+    for (std::int16_t n : fixedSegments_) {
+        const int i = IndexOfNumber(n);
+        if (i < 0 || (bestIndex >= 0 && i >= bestIndex)) {
+            continue;
+        }
+        const TGeoObject* o = At(i);
+        if (o->kind != kFixedSegment || o->parents[0] != low || o->parents[1] != high) {
+            continue;
+        }
+        if (const auto* segment = dynamic_cast<const TFixedSegment*>(o)) {
+            bestIndex = i;
+            length = segment->length;
+        }
+    }
+    return length;
+}
+
+bool TDrawing::CheckRelations() {
+    bool intact = true;
+    for (int i = 0; i < Count(); ++i) {
+        TGeoObject* o = At(i);
+        for (std::int16_t p : o->parents) {
+            if (p > 0 && !ObjectByNumber(p)) {
+                intact = false;
+            }
+        }
+        for (std::size_t c = o->children.Size(); c-- > 0;) {
+            if (!ObjectByNumber(static_cast<std::int16_t>(std::abs(o->children[c])))) {
+                o->children.EraseAt(c);
+                intact = false;
+            }
+        }
+    }
+    return intact;
+}
+
+void TDrawing::DeleteAllLocusLines() {
+    for (int i = Count() - 1; i >= 0; --i) {
+        if (i < Count() && At(i)->kind == kLocusLine) {
+            DeleteWithDependants(At(i)->Number());
+        }
+    }
+}
+
+void TDrawing::DeleteUndefinedLocusLines() {
+    for (int i = Count() - 1; i >= 0; --i) {
+        if (i < Count() && At(i)->kind == kLocusLine && !At(i)->IsDefined()) {
+            DeleteWithDependants(At(i)->Number());
+        }
+    }
+    locusDirty = false;
+}
+
+bool TDrawing::DescribeAll(std::string& text, std::size_t capacity) const {
+    int i = 5;
+    for (; i <= activeEnd && i < Count(); ++i) {
+        if (capacity < 255 || Utf8Length(text) >= capacity - 255) {
+            break;
+        }
+        const TGeoObject* o = At(i);
+        if (o->IsShown()) {
+            text += " " + o->Describe() + "\r\n";
+        } else if (o->IsDefined()) {
+            text += "  ( " + o->Describe() + " )\r\n";
+        } else {
+            text += "  {{ " + o->Describe() + " }}\r\n";
+        }
+    }
+    return i > activeEnd || i >= Count();
+}

@@ -1,0 +1,90 @@
+#include "model/number_list.h"
+
+#include <algorithm>
+
+void TNumberList::Append(std::int16_t n) {
+    limit_ = GrownLimit(static_cast<std::int16_t>(items_.size()), limit_, delta_);
+    items_.push_back(n);
+}
+
+void TNumberList::InsertFront(std::int16_t n) {
+    limit_ = GrownLimit(static_cast<std::int16_t>(items_.size()), limit_, delta_);
+    items_.insert(items_.begin(), n);
+}
+
+void TNumberList::EraseAt(std::size_t i) {
+    items_.erase(items_.begin() + static_cast<long>(i));
+}
+
+bool TNumberList::EraseFirst(std::int16_t n) {
+    auto it = std::find(items_.begin(), items_.end(), n);
+    if (it == items_.end()) {
+        return false;
+    }
+    items_.erase(it);
+    return true;
+}
+
+void TNumberList::ReplaceFirst(std::int16_t from, std::int16_t to) {
+    auto it = std::find(items_.begin(), items_.end(), from);
+    if (it != items_.end()) {
+        *it = to;
+    }
+}
+
+bool TNumberList::Contains(std::int16_t n) const {
+    return std::find(items_.begin(), items_.end(), n) != items_.end();
+}
+
+void TNumberList::Store(TStream& s) const {
+    s.WriteInt16(stPlainList);
+    WriteCollectionHeader(s, {static_cast<std::int16_t>(items_.size()), limit_, delta_});
+    for (std::int16_t n : items_) {
+        s.WriteInt16(stObjNumber);
+        s.WriteInt16(n);
+    }
+}
+
+bool TNumberList::Load(TStream& s) {
+    std::unique_ptr<TStreamable> object = Get(s);
+    if (!s.Good()) {
+        return false;
+    }
+    items_.clear();
+    if (!object) {
+        return true;
+    }
+    auto* list = dynamic_cast<TPlainList*>(object.get());
+    if (!list) {
+        s.SetError(stGetError);
+        return false;
+    }
+    limit_ = list->items.Limit();
+    delta_ = list->items.Delta();
+    for (const auto& item : list->items.Items()) {
+        if (!item) {
+            continue;  // an absent entry names no object
+        }
+        auto* number = dynamic_cast<TObjNumber*>(item.get());
+        if (!number) {
+            s.SetError(stGetError);
+            items_.clear();
+            return false;
+        }
+        items_.push_back(number->number);
+    }
+    return true;
+}
+
+void RegisterNumberListTypes() {
+    RegisterStreamType(stObjNumber, [](TStream& s) -> std::unique_ptr<TStreamable> {
+        return std::make_unique<TObjNumber>(s.ReadInt16());
+    });
+    RegisterStreamType(stPlainList, [](TStream& s) -> std::unique_ptr<TStreamable> {
+        auto list = std::make_unique<TPlainList>(0, 0);
+        if (!list->items.Load(s)) {
+            return nullptr;
+        }
+        return list;
+    });
+}

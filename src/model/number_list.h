@@ -1,0 +1,65 @@
+#pragma once
+// Lists of object numbers (children, friends). In memory a plain vector; on streams the plain
+// collection (type 50) of TObjNumber items (type 152), with the capacity and growth it holds.
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/streamable.h"
+
+enum : std::int16_t { stPlainList = 50, stObjNumber = 152 };
+
+class TObjNumber : public TStreamable {
+  public:
+    explicit TObjNumber(std::int16_t n = 0) : number(n) {}
+    std::int16_t StreamType() const override { return stObjNumber; }
+    void Store(TStream& s) const override { s.WriteInt16(number); }
+
+    std::int16_t number;
+};
+
+// The plain collection as a stream object, holding any streamable items (object numbers,
+// recorded locus points). Number lists convert from and to it.
+class TPlainList : public TStreamable {
+  public:
+    TPlainList(std::int16_t limit, std::int16_t delta) : items(limit, delta) {}
+    std::int16_t StreamType() const override { return stPlainList; }
+    void Store(TStream& s) const override { items.Store(s); }
+
+    TCollection<TStreamable> items;
+};
+
+class TNumberList {
+  public:
+    TNumberList(std::int16_t limit, std::int16_t delta) : limit_(limit), delta_(delta) {}
+
+    std::size_t Size() const { return items_.size(); }
+    bool Empty() const { return items_.empty(); }
+    std::int16_t operator[](std::size_t i) const { return items_[i]; }
+    const std::vector<std::int16_t>& Items() const { return items_; }
+    std::int16_t Limit() const { return limit_; }
+    std::int16_t Delta() const { return delta_; }
+
+    void Append(std::int16_t n);
+    void InsertFront(std::int16_t n);
+    void EraseAt(std::size_t i);
+    // Deletes the first entry equal to n; false when there is none.
+    bool EraseFirst(std::int16_t n);
+    // Puts `to` in the place of the first entry equal to `from`.
+    void ReplaceFirst(std::int16_t from, std::int16_t to);
+    bool Contains(std::int16_t n) const;
+    void Clear() { items_.clear(); }
+
+    // Put form of the plain collection.
+    void Store(TStream& s) const;
+    // Reads a Put-form object that must be a plain collection of object numbers; an absent
+    // object gives an empty list. False (status set) on anything else.
+    bool Load(TStream& s);
+
+  private:
+    std::vector<std::int16_t> items_;
+    std::int16_t limit_;
+    std::int16_t delta_;
+};
+
+void RegisterNumberListTypes();
