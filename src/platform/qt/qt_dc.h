@@ -67,7 +67,8 @@ class TQtDC : public TDC {
 
   private:
     bool PixelExact() const { return image_ != nullptr && !mapped_; }
-    bool CosmeticPen() const { return pen_.width <= 1; }
+    // A pen one pixel wide or none: the shapes are rasterised here.
+    bool CosmeticPen() const { return pen_.width <= 1 || pen_.style == PS_NULL; }
     QColor Colour(TColorRef c) const;
     QColor DrawColour(TColorRef c) const;
     QPen MakePen() const;

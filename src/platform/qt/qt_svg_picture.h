@@ -12,7 +12,7 @@
 class TQtSvgPicture {
   public:
     // The window rectangle area (device units, logical coordinates of the context) becomes a
-    // picture of widthMm × heightMm.
+    // picture of widthMm × heightMm. The area has a positive width and height.
     TQtSvgPicture(const TRect& area, double widthMm, double heightMm);
 
     TDC& DC() { return *dc_; }
