@@ -124,4 +124,65 @@ TEST(HelpFileLoad, MissingOrUnreadableFileGivesNothing) {
     EXPECT_EQ(marked->Find(2)->title, "Größe");
 }
 
+// The delivered help file.
+class DeliveredHelpFile : public testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        file_ = THelpFile::Load(ORTHEX_SOURCE_DIR "/res/help/ORTHEX.HLP.txt");
+    }
+    static std::optional<THelpFile> file_;
+};
+std::optional<THelpFile> DeliveredHelpFile::file_;
+
+TEST_F(DeliveredHelpFile, HasATopicForEveryContextTheProgramCanAskFor) {
+    ASSERT_TRUE(file_);
+    const std::vector<int> contexts = {
+        // Menu HAUPTMENUE, pop-up by pop-up.
+        101, 102, 103, 104, 105, 106, 107,                                // Datei
+        203, 204, 201, 113, 112, 114, 119, 115, 116, 117, 118,            // Bearbeiten
+        121, 109, 149, 126, 127, 125, 131, 154,                           // Zeichnen
+        132, 134, 133, 122, 128, 123, 135, 136, 137, 138, 139, 124, 129,  // Konstruieren
+        156, 155, 157, 241, 242, 244, 243,                                // Messen
+        141, 147, 142, 143, 144,                                          // Makro
+        158, 159, 152, 153, 151, 92, 90, 91, 231,                         // Verschiedenes
+        161, 162, 163, 164, 165, 166, 169,                                // Hilfe
+        // Toolbar commands without a menu item: segment length (Ctrl on page 4).
+        89,
+        // Help on help; F1 in modes without a menu item: angle line at angle 0, measures into
+        // a term dialog, moving a label, base objects blinking, macro run, macro help dialog.
+        0, 39, 94, 1, 3, 145, 146};
+    for (int context : contexts) {
+        EXPECT_NE(file_->Find(context), nullptr) << "no topic " << context;
+    }
+}
+
+TEST_F(DeliveredHelpFile, IsWellFormedAndEveryLinkHasATarget) {
+    ASSERT_TRUE(file_);
+    for (const THelpProblem& problem : file_->Problems()) {
+        ADD_FAILURE() << "line " << problem.line << ": problem " << static_cast<int>(problem.kind);
+    }
+    for (const auto& [context, topic] : file_->Topics()) {
+        EXPECT_FALSE(topic.blocks.empty()) << "empty topic " << context;
+    }
+}
+
+TEST_F(DeliveredHelpFile, IndexLinksEveryTopic) {
+    ASSERT_TRUE(file_);
+    const THelpTopic* index = file_->Find(161);
+    ASSERT_NE(index, nullptr);
+    std::set<int> linked;
+    for (const THelpBlock& block : index->blocks) {
+        for (const THelpSpan& span : block.spans) {
+            if (span.target >= 0) {
+                linked.insert(span.target);
+            }
+        }
+    }
+    for (const auto& entry : file_->Topics()) {
+        if (entry.first != 161) {
+            EXPECT_TRUE(linked.contains(entry.first)) << "index lacks topic " << entry.first;
+        }
+    }
+}
+
 }  // namespace
