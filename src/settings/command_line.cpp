@@ -1,6 +1,14 @@
 #include "settings/command_line.h"
 
+#include "platform/strings.h"
 #include "settings/path_names.h"
+
+namespace {
+
+// Text 460: the base name of an unnamed drawing.
+constexpr int unnamedText = 460;
+
+}  // namespace
 
 bool IsCommandLineSwitch(std::string_view item) {
     if (item.empty()) {
@@ -40,6 +48,9 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& items) {
             line.geoFileName = SlashPath(item);
             line.loadAtStart = true;
         }
+    }
+    if (!line.loadAtStart) {
+        line.geoFileName = LoadText(unnamedText) + ".GEO";
     }
     return line;
 }

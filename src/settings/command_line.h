@@ -25,7 +25,8 @@ struct TCommandLine {
     };
 
     TAction action = TAction::Run;
-    // The last item that is not a switch, a backslash read as '/'; empty when there is none.
+    // The last item that is not a switch, a backslash read as '/'; without one the name of an
+    // unnamed drawing, "KEINNAME.GEO", and loadAtStart false.
     std::string geoFileName;
     bool loadAtStart = false;
     std::string describeFile;

@@ -26,7 +26,7 @@ TEST(CommandLine, TellsSwitchesFilesAndOptionsApart) {
         const TCommandLine line = ParseCommandLine(c.items);
         const std::string shown = c.items.empty() ? "(none)" : c.items.front();
         EXPECT_EQ(line.action, c.action) << shown;
-        EXPECT_EQ(line.geoFileName, c.geoFile) << shown;
+        EXPECT_EQ(line.geoFileName, c.geoFile.empty() ? "KEINNAME.GEO" : c.geoFile) << shown;
         EXPECT_EQ(line.loadAtStart, !c.geoFile.empty()) << shown;
         EXPECT_EQ(line.describeFile, c.describeFile) << shown;
         EXPECT_EQ(line.error, c.action == TAction::Error ? "--describe" : "") << shown;
