@@ -15,18 +15,18 @@ TPoint RoundedPosition(const TGeoObject* o) {
     return p ? DevicePoint(p->Position()) : TPoint{};
 }
 
+// Coordinate `which` of the rounded origin O and O + d: x, y, then x + d, y + d.
+std::int16_t Coord(const TDrawing& drawing, std::int16_t origin, std::int16_t d, int which) {
+    const TPoint o = RoundedPosition(drawing.ObjectByNumber(origin));
+    const int base = which % 2 == 0 ? o.x : o.y;
+    return static_cast<std::int16_t>(which < 2 ? base : base + d);
+}
+
 }  // namespace
 
-TAxis::TAxis(TDrawing& drawing, std::int16_t origin, double dx, double dy, bool visible)
-    : TBaseLine(drawing, 0, 0, 0, 0, false, TNoDraw{}) {
-    const TPoint o = RoundedPosition(drawing.ObjectByNumber(origin));
-    ax = o.x;
-    ay = o.y;
-    bx = o.x + dx;
-    by = o.y + dy;
-    dirX = dx;
-    dirY = dy;
-    Extend();
+TAxis::TAxis(TDrawing& drawing, std::int16_t origin, std::int16_t dx, std::int16_t dy, bool visible)
+    : TBaseLine(drawing, Coord(drawing, origin, dx, 0), Coord(drawing, origin, dy, 1),
+                Coord(drawing, origin, dx, 2), Coord(drawing, origin, dy, 3), false, TNoDraw{}) {
     kind = kAxis;
     colour = 1;
     pen = Context().PenFor(colour, lineStyle, penWidth);

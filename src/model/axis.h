@@ -7,7 +7,7 @@ enum : std::int16_t { stAxis = 183 };
 
 class TAxis : public TBaseLine {
   public:
-    TAxis(TDrawing& drawing, std::int16_t origin, double dx, double dy, bool visible);
+    TAxis(TDrawing& drawing, std::int16_t origin, std::int16_t dx, std::int16_t dy, bool visible);
     explicit TAxis(TStream& s) : TBaseLine(s) {}
 
     std::int16_t StreamType() const override { return stAxis; }
