@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "install/desktop_program_manager.h"
 #include "install/icon_data.h"
 #include "install/progman_command.h"
@@ -125,13 +122,13 @@ TEST_F(DesktopManager, FailsWithoutMenuDirectoryOrWhenItCannotWrite) {
     EXPECT_TRUE(none.Groups().empty());
     EXPECT_FALSE(none.Execute("[CreateGroup(\"Geometrie\")]"));
 
+    // Occupied places that even root cannot write over.
     ASSERT_TRUE(manager.Execute("[CreateGroup(\"G\")]"));
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "root writes anywhere";
-    }
-    chmod((data / "applications/orthex-G").c_str(), 0500);
+    std::filesystem::create_directories(data / "applications/orthex-G/ORTHEX.desktop/x");
     EXPECT_FALSE(manager.Execute("[AddItem(\"/o/orthex\", \"ORTHEX\")]"));
-    chmod((data / "applications/orthex-G").c_str(), 0700);
+    std::filesystem::create_directories(data / "desktop-directories/orthex-H.directory/x");
+    EXPECT_FALSE(manager.Execute("[CreateGroup(\"H\")]"));
+    EXPECT_FALSE(manager.Execute("[AddItem(\"/o/orthex\", \"ORTHEX\")]"));
 }
 
 // ICON_DATA over a recording program manager.
