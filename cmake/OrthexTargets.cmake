@@ -51,7 +51,12 @@ function(orthex_test folder)
     if(ARG_GUI)
         set_target_properties(${target} PROPERTIES AUTOMOC ON)
     endif()
-    if(NOT EXISTS ${PROJECT_SOURCE_DIR}/tests/${folder}/main.cpp)
+    if(EXISTS ${PROJECT_SOURCE_DIR}/tests/${folder}/main.cpp)
+        # the folder brings its own entry
+    elseif(ARG_GUI)
+        target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/gui_main.cpp)
+        target_link_libraries(${target} PRIVATE Qt6::Widgets)
+    else()
         target_link_libraries(${target} PRIVATE GTest::gtest_main)
     endif()
     target_compile_definitions(${target} PRIVATE

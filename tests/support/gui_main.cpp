@@ -1,9 +1,10 @@
+// Entry of every GUI test program. Test discovery at build time starts the program without the
+// test environment, so the offscreen platform is the default here too.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
-    // Test discovery starts the program without the test environment; it needs no display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
