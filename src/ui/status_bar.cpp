@@ -5,7 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "ui/bar_font.h"
+#include "platform/qt/qt_font.h"
 #include "ui/pictures.h"
 
 namespace {
@@ -27,6 +27,11 @@ void Line(QPainter& painter, int x1, int y1, int x2, int y2) {
     painter.drawLine(x1, y1, x2 - dx, y2 - dy);
 }
 
+// A font needs a face to match and a size to draw at.
+bool IsUsableFont(const TLogFont& font) {
+    return !font.face.empty() && font.height != 0 && font.weight >= 0 && font.weight <= 1000;
+}
+
 }  // namespace
 
 TLogFont TStatusBar::StatusBarFont() {
@@ -38,7 +43,7 @@ TLogFont TStatusBar::StatusBarFont() {
 }
 
 TStatusBar::TStatusBar(QWidget* parent)
-    : QWidget(parent), font_(BarFont(StatusBarFont())), separator_(StatusBarSeparator()) {
+    : QWidget(parent), font_(FontFromLogFont(StatusBarFont())), separator_(StatusBarSeparator()) {
     setObjectName("StatusBar");
     setAttribute(Qt::WA_OpaquePaintEvent);
     height_ = QFontMetrics(font_).height() + 8;
@@ -89,7 +94,7 @@ bool TStatusBar::SetFont(const TLogFont& font) {
     if (!IsUsableFont(font)) {
         return false;
     }
-    font_ = BarFont(font);
+    font_ = FontFromLogFont(font);
     update();
     return true;
 }

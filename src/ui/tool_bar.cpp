@@ -10,8 +10,9 @@
 
 #include "platform/cp1252.h"
 #include "platform/messages.h"
+#include "platform/qt/qt_font.h"
+#include "platform/qt/qt_timer.h"
 #include "platform/strings.h"
-#include "ui/bar_font.h"
 #include "ui/pictures.h"
 #include "ui/tool_tip.h"
 
@@ -55,7 +56,8 @@ TLogFont TToolBar::TabFont() {
     return font;
 }
 
-TToolBar::TToolBar(QWidget* parent, int screenWidth) : QWidget(parent) {
+TToolBar::TToolBar(QWidget* parent, int screenWidth, std::unique_ptr<TTimer> tipTimer)
+    : QWidget(parent), tipTimer_(tipTimer ? std::move(tipTimer) : std::make_unique<TQtTimer>()) {
     setObjectName("ToolBar");
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -68,7 +70,7 @@ TToolBar::TToolBar(QWidget* parent, int screenWidth) : QWidget(parent) {
                           0});
     }
     if (PageCount() > 1) {
-        tabFont_ = BarFont(TabFont());
+        tabFont_ = FontFromLogFont(TabFont());
         const QFontMetrics metrics(tabFont_);
         tabHeight_ = metrics.height() + 3;
         int start = 25;
@@ -78,8 +80,6 @@ TToolBar::TToolBar(QWidget* parent, int screenWidth) : QWidget(parent) {
             start = page.tabEnd + 20;
         }
     }
-    tipTimer_.setInterval(kTipDelayMs);
-    connect(&tipTimer_, &QTimer::timeout, this, &TToolBar::OnTipTimer);
     tip_ = new TToolTip(this);
     if (parent != nullptr) {
         parent->installEventFilter(this);
@@ -392,7 +392,7 @@ void TToolBar::leaveEvent(QEvent* event) {
 
 void TToolBar::TrackTip(QPoint position) {
     const int b = ButtonAt(position);
-    if (IsTipShown() && !tipTimer_.isActive()) {
+    if (IsTipShown() && !tipTimer_->IsActive()) {
         if (b == 0) {
             RemoveTip();
         } else if (b != tipButton_) {
@@ -405,18 +405,18 @@ void TToolBar::TrackTip(QPoint position) {
     }
     if (b == 0 || Current().buttons.Button(b).down) {
         StopTipTimer();
-    } else if (!tipTimer_.isActive() || b != tipTimerButton_) {
+    } else if (!tipTimer_->IsActive() || b != tipTimerButton_) {
         StartTipTimer(b);
     }
 }
 
 void TToolBar::StartTipTimer(int b) {
     tipTimerButton_ = b;
-    tipTimer_.start();
+    tipTimer_->Start(kTipDelayMs, [this] { OnTipTimer(); });
 }
 
 void TToolBar::StopTipTimer() {
-    tipTimer_.stop();
+    tipTimer_->Stop();
     tipTimerButton_ = 0;
 }
 

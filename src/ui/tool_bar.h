@@ -6,12 +6,13 @@
 #include <QFont>
 #include <QImage>
 #include <QString>
-#include <QTimer>
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/dc.h"
+#include "platform/timer.h"
 #include "ui/tool_bar_data.h"
 #include "ui/tool_bar_page.h"
 
@@ -29,8 +30,9 @@ class TToolBar : public QWidget {
     static TLogFont TabFont();
 
     // The button size follows from the width of the screen: small below 800 pixels. The bar
-    // places itself at the top of the parent and follows its size.
-    TToolBar(QWidget* parent, int screenWidth);
+    // places itself at the top of the parent and follows its size. Without a tip timer it
+    // uses a Qt one.
+    TToolBar(QWidget* parent, int screenWidth, std::unique_ptr<TTimer> tipTimer = nullptr);
     ~TToolBar() override;
 
     // The requests of the parent and the drawing window, each as its message did.
@@ -55,10 +57,8 @@ class TToolBar : public QWidget {
     bool IsTipShown() const;
     const TToolTip& Tip() const { return *tip_; }
     int TipButton() const { return tipButton_; }
-    bool IsTipTimerWaiting() const { return tipTimer_.isActive(); }
+    bool IsTipTimerWaiting() const { return tipTimer_->IsActive(); }
     int TipTimerButton() const { return tipTimerButton_; }
-    // The tick of the tip timer.
-    void OnTipTimer();
 
     const TToolBarHeader& Header() const { return header_; }
     int PageCount() const { return static_cast<int>(pages_.size()); }
@@ -110,6 +110,7 @@ class TToolBar : public QWidget {
     void TrackTip(QPoint position);
     void StartTipTimer(int b);
     void StopTipTimer();
+    void OnTipTimer();
     void ShowTip(int b);
     void DrawOtherTab(QPainter& painter, const TPageView& page) const;
     void DrawCurrentTab(QPainter& painter) const;
@@ -124,6 +125,6 @@ class TToolBar : public QWidget {
     int tipTimerButton_ = 0;
     QPoint lastMouse_{-1, -1};
     QFont tabFont_;
-    QTimer tipTimer_;
+    std::unique_ptr<TTimer> tipTimer_;
     TToolTip* tip_;
 };

@@ -5,7 +5,7 @@
 #include <QPolygon>
 
 #include "platform/cp1252.h"
-#include "ui/bar_font.h"
+#include "platform/qt/qt_font.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ TLogFont TToolTip::TipFont() {
 
 TToolTip::TToolTip(QWidget* owner)
     : QWidget(owner, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowTransparentForInput),
-      font_(BarFont(TipFont())) {
+      font_(FontFromLogFont(TipFont())) {
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
 }

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/cp1252.h"
-#include "ui/bar_font.h"
+#include "platform/qt/qt_font.h"
 #include "ui/mouse.h"
 #include "ui/status_bar.h"
 #include "ui/status_fields.h"
@@ -147,7 +147,8 @@ TEST(StatusFields, PaintedTextsRunFromFieldOne) {
 
 TEST_F(StatusBarTest, PlacesItselfAtTheBottomOfItsParent) {
     EXPECT_EQ(bar->objectName(), "StatusBar");
-    EXPECT_EQ(bar->GetHeight(), QFontMetrics(BarFont(TStatusBar::StatusBarFont())).height() + 8);
+    EXPECT_EQ(bar->GetHeight(),
+              QFontMetrics(FontFromLogFont(TStatusBar::StatusBarFont())).height() + 8);
     EXPECT_EQ(bar->geometry(), QRect(0, 300 - bar->GetHeight(), 800, bar->GetHeight()));
     parent.resize(640, 480);
     EXPECT_EQ(bar->geometry(), QRect(0, 480 - bar->GetHeight(), 640, bar->GetHeight()));

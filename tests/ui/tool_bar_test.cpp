@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QWidget>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "ui/mouse.h"
@@ -45,6 +47,30 @@ void PrintTo(const TReport& r, std::ostream* os) {
     *os << "{" << r.flags << ", " << r.button << ", " << r.page << "}";
 }
 
+// A tip timer that ticks when the test says so.
+struct TipClock {
+    bool active = false;
+    int intervalMs = 0;
+    int starts = 0;
+    std::function<void()> tick;
+};
+
+class FakeTimer : public TTimer {
+  public:
+    explicit FakeTimer(std::shared_ptr<TipClock> clock) : clock_(std::move(clock)) {}
+    void Start(int intervalMs, std::function<void()> onTick) override {
+        clock_->active = true;
+        clock_->intervalMs = intervalMs;
+        clock_->tick = std::move(onTick);
+        ++clock_->starts;
+    }
+    void Stop() override { clock_->active = false; }
+    bool IsActive() const override { return clock_->active; }
+
+  private:
+    std::shared_ptr<TipClock> clock_;
+};
+
 class ToolBarTest : public ::testing::Test {
   protected:
     void SetUp() override { Create(1024); }
@@ -52,7 +78,8 @@ class ToolBarTest : public ::testing::Test {
     void Create(int screenWidth) {
         parent = std::make_unique<QWidget>();
         parent->resize(900, 400);
-        bar = new TToolBar(parent.get(), screenWidth);
+        clock = std::make_shared<TipClock>();
+        bar = new TToolBar(parent.get(), screenWidth, std::make_unique<FakeTimer>(clock));
         ASSERT_TRUE(ShowAndSettle(*parent));
         mouse = std::make_unique<TestMouse>(bar);
         pressed.clear();
@@ -70,9 +97,16 @@ class ToolBarTest : public ::testing::Test {
 
     void Click(int b) { mouse->Click(At(b)); }
     void Hover(QPoint p) { mouse->Move(p); }
+    // The second of rest is over.
+    void Tick() {
+        ASSERT_TRUE(clock->active);
+        const auto tick = clock->tick;
+        tick();
+    }
 
     std::unique_ptr<QWidget> parent;
     TToolBar* bar = nullptr;
+    std::shared_ptr<TipClock> clock;
     std::unique_ptr<TestMouse> mouse;
     std::vector<TReport> pressed;
     std::vector<TReport> released;
@@ -289,13 +323,17 @@ TEST_F(ToolBarTest, PressedLookByInversionOrOverlay) {
 TEST_F(ToolBarTest, TipWaitsOneSecondOnTheSameButton) {
     Hover(At(7));
     EXPECT_TRUE(bar->IsTipTimerWaiting());
+    EXPECT_EQ(clock->intervalMs, 1000);
     EXPECT_EQ(bar->TipTimerButton(), 7);
+    Hover(At(7) + QPoint(3, 3));
+    EXPECT_EQ(clock->starts, 1) << "moving on the same button keeps the wait";
     EXPECT_FALSE(bar->IsTipShown()) << "no tip before the second is over";
 
     // Moving on to the next button restarts the wait for that button.
     Hover(At(8));
+    EXPECT_EQ(clock->starts, 2);
     EXPECT_EQ(bar->TipTimerButton(), 8);
-    bar->OnTipTimer();
+    Tick();
     EXPECT_FALSE(bar->IsTipTimerWaiting());
     ASSERT_TRUE(bar->IsTipShown());
     EXPECT_EQ(bar->TipButton(), 8);
@@ -318,7 +356,7 @@ TEST_F(ToolBarTest, TipTimerShowsNothingWhenTheMouseHasMovedOn) {
     Hover(At(7));
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(bar, &leave);
-    bar->OnTipTimer();
+    Tick();
     EXPECT_FALSE(bar->IsTipShown());
 
     bar->PressButton(10, 1);
@@ -328,7 +366,7 @@ TEST_F(ToolBarTest, TipTimerShowsNothingWhenTheMouseHasMovedOn) {
 
 TEST_F(ToolBarTest, PressingRemovesTheTip) {
     Hover(At(3));
-    bar->OnTipTimer();
+    Tick();
     ASSERT_TRUE(bar->IsTipShown());
     mouse->Press(At(3));
     EXPECT_FALSE(bar->IsTipShown());
@@ -339,18 +377,23 @@ TEST_F(ToolBarTest, PageThreeHasATipOnlyForItsHelpButton) {
     bar->SetPage(3);
     for (int b = 1; b <= 16; ++b) {
         Hover(At(b));
-        bar->OnTipTimer();
+        // The preselected buttons are down and wait for no tip at all.
+        const bool down = b == 3 || b == 7 || b == 9;
+        ASSERT_EQ(bar->IsTipTimerWaiting(), !down) << b;
+        if (!down) {
+            Tick();
+        }
         EXPECT_FALSE(bar->IsTipShown()) << b;
     }
     Hover(At(17));
-    bar->OnTipTimer();
+    Tick();
     ASSERT_TRUE(bar->IsTipShown());
     EXPECT_EQ(bar->Tip().Text(), "Hilfe zu Form && Farbe");
 }
 
 TEST_F(ToolBarTest, TipBalloonPointsAtTheButton) {
     Hover(At(2));
-    bar->OnTipTimer();
+    Tick();
     ASSERT_TRUE(bar->IsTipShown());
     const QRect balloon = bar->Tip().geometry();
     const QPoint anchor = bar->mapToGlobal(QPoint(bar->ButtonRect(2).x() + 2 * 32 / 3, 32 / 2));
@@ -363,6 +406,9 @@ TEST_F(ToolBarTest, TipBalloonPointsAtTheButton) {
 }
 
 TEST_F(ToolBarTest, TipAppearsAfterOneSecondOfRest) {
+    // The program's own timer, run by the event loop.
+    bar = new TToolBar(parent.get(), 1024);
+    mouse = std::make_unique<TestMouse>(bar);
     Hover(At(5));
     EXPECT_TRUE(ProcessEventsUntil([&] { return bar->IsTipShown(); }, 3000));
     EXPECT_EQ(bar->Tip().Text(), "Einen Konstruktionsschritt zurück");
