@@ -1,0 +1,56 @@
+# The distribution directory: orthex-install, INSTALL.INI and ORTHEX's files, the help file
+# packed with orthex-compress. Included from the top CMakeLists.txt it defines the target
+# `distribution`; run with -P it lays the directory out:
+#   cmake -DOUT=<dir> -DINSTALLER=<file> -DPROGRAM=<file> -DCOMPRESS=<file> -DRES=<res/install>
+#         -P Distribution.cmake
+
+if(CMAKE_SCRIPT_MODE_FILE)
+    foreach(var OUT INSTALLER PROGRAM COMPRESS RES)
+        if(NOT DEFINED ${var})
+            message(FATAL_ERROR "Distribution.cmake: ${var} is not set")
+        endif()
+    endforeach()
+    file(REMOVE_RECURSE ${OUT})
+    file(MAKE_DIRECTORY ${OUT})
+    file(COPY ${INSTALLER} ${PROGRAM} DESTINATION ${OUT})
+    file(COPY ${RES}/dist/ORTHEX.INI ${RES}/dist/LIESMICH.TXT DESTINATION ${OUT})
+    execute_process(COMMAND ${COMPRESS} ${RES}/dist/ORTHEX.HLP ${OUT}/ORTHEX.HLP
+                    RESULT_VARIABLE packed)
+    if(NOT packed EQUAL 0)
+        message(FATAL_ERROR "Distribution.cmake: ORTHEX.HLP could not be packed")
+    endif()
+    # "PlattenBedarf" is what the copy writes: every file at its expanded size.
+    set(total 0)
+    foreach(f ${PROGRAM} ${RES}/dist/ORTHEX.INI ${RES}/dist/ORTHEX.HLP ${RES}/dist/LIESMICH.TXT)
+        file(SIZE ${f} size)
+        math(EXPR total "${total} + ${size}")
+    endforeach()
+    file(READ ${RES}/INSTALL.INI script)
+    string(REGEX REPLACE "PlattenBedarf=[0-9]+" "PlattenBedarf=${total}" script "${script}")
+    file(WRITE ${OUT}/INSTALL.INI "${script}")
+    return()
+endif()
+
+if(ORTHEX_GUI)
+    set(ORTHEX_DISTRIBUTION_DIR ${PROJECT_BINARY_DIR}/distribution)
+    set(ORTHEX_DISTRIBUTION_ARGS
+        -DINSTALLER=$<TARGET_FILE:orthex-install> -DPROGRAM=$<TARGET_FILE:orthex>
+        -DCOMPRESS=$<TARGET_FILE:orthex-compress> -DRES=${PROJECT_SOURCE_DIR}/res/install)
+    add_custom_target(distribution
+        COMMAND ${CMAKE_COMMAND} -DOUT=${ORTHEX_DISTRIBUTION_DIR} ${ORTHEX_DISTRIBUTION_ARGS}
+                -P ${PROJECT_SOURCE_DIR}/cmake/Distribution.cmake
+        DEPENDS orthex-install orthex orthex-compress
+        COMMENT "Laying out the distribution in ${ORTHEX_DISTRIBUTION_DIR}"
+        VERBATIM)
+    # The end-to-end test lays out its own copy with the same script and programs.
+    if(TARGET test_install)
+        add_dependencies(test_install orthex-install orthex orthex-compress)
+        target_compile_definitions(test_install PRIVATE
+            ORTHEX_CMAKE_COMMAND="${CMAKE_COMMAND}"
+            ORTHEX_DISTRIBUTION_SCRIPT="${PROJECT_SOURCE_DIR}/cmake/Distribution.cmake"
+            ORTHEX_INSTALLER="$<TARGET_FILE:orthex-install>"
+            ORTHEX_PROGRAM="$<TARGET_FILE:orthex>"
+            ORTHEX_COMPRESS="$<TARGET_FILE:orthex-compress>"
+            ORTHEX_INSTALL_RES="${PROJECT_SOURCE_DIR}/res/install")
+endif()
+endif()
