@@ -2,10 +2,10 @@
 # packed with orthex-compress. Included from the top CMakeLists.txt it defines the target
 # `distribution`; run with -P it lays the directory out:
 #   cmake -DOUT=<dir> -DINSTALLER=<file> -DPROGRAM=<file> -DCOMPRESS=<file> -DRES=<res/install>
-#         -P Distribution.cmake
+#         -DINI=<res/ORTHEX.INI> -DHELP=<help file> -P Distribution.cmake
 
 if(CMAKE_SCRIPT_MODE_FILE)
-    foreach(var OUT INSTALLER PROGRAM COMPRESS RES)
+    foreach(var OUT INSTALLER PROGRAM COMPRESS RES INI HELP)
         if(NOT DEFINED ${var})
             message(FATAL_ERROR "Distribution.cmake: ${var} is not set")
         endif()
@@ -13,15 +13,15 @@ if(CMAKE_SCRIPT_MODE_FILE)
     file(REMOVE_RECURSE ${OUT})
     file(MAKE_DIRECTORY ${OUT})
     file(COPY ${INSTALLER} ${PROGRAM} DESTINATION ${OUT})
-    file(COPY ${RES}/dist/ORTHEX.INI ${RES}/dist/LIESMICH.TXT DESTINATION ${OUT})
-    execute_process(COMMAND ${COMPRESS} ${RES}/dist/ORTHEX.HLP ${OUT}/ORTHEX.HLP
+    file(COPY ${INI} ${RES}/dist/LIESMICH.TXT DESTINATION ${OUT})
+    execute_process(COMMAND ${COMPRESS} ${HELP} ${OUT}/ORTHEX.HLP
                     RESULT_VARIABLE packed)
     if(NOT packed EQUAL 0)
         message(FATAL_ERROR "Distribution.cmake: ORTHEX.HLP could not be packed")
     endif()
     # "PlattenBedarf" is what the copy writes: every file at its expanded size.
     set(total 0)
-    foreach(f ${PROGRAM} ${RES}/dist/ORTHEX.INI ${RES}/dist/ORTHEX.HLP ${RES}/dist/LIESMICH.TXT)
+    foreach(f ${PROGRAM} ${INI} ${HELP} ${RES}/dist/LIESMICH.TXT)
         file(SIZE ${f} size)
         math(EXPR total "${total} + ${size}")
     endforeach()
@@ -35,7 +35,9 @@ if(ORTHEX_GUI)
     set(ORTHEX_DISTRIBUTION_DIR ${PROJECT_BINARY_DIR}/distribution)
     set(ORTHEX_DISTRIBUTION_ARGS
         -DINSTALLER=$<TARGET_FILE:orthex-install> -DPROGRAM=$<TARGET_FILE:orthex>
-        -DCOMPRESS=$<TARGET_FILE:orthex-compress> -DRES=${PROJECT_SOURCE_DIR}/res/install)
+        -DCOMPRESS=$<TARGET_FILE:orthex-compress> -DRES=${PROJECT_SOURCE_DIR}/res/install
+        -DINI=${PROJECT_SOURCE_DIR}/res/ORTHEX.INI
+        -DHELP=${PROJECT_SOURCE_DIR}/res/help/ORTHEX.HLP.txt)
     add_custom_target(distribution
         COMMAND ${CMAKE_COMMAND} -DOUT=${ORTHEX_DISTRIBUTION_DIR} ${ORTHEX_DISTRIBUTION_ARGS}
                 -P ${PROJECT_SOURCE_DIR}/cmake/Distribution.cmake
@@ -51,6 +53,8 @@ if(ORTHEX_GUI)
             ORTHEX_INSTALLER="$<TARGET_FILE:orthex-install>"
             ORTHEX_PROGRAM="$<TARGET_FILE:orthex>"
             ORTHEX_COMPRESS="$<TARGET_FILE:orthex-compress>"
-            ORTHEX_INSTALL_RES="${PROJECT_SOURCE_DIR}/res/install")
+            ORTHEX_INSTALL_RES="${PROJECT_SOURCE_DIR}/res/install"
+            ORTHEX_DIST_INI="${PROJECT_SOURCE_DIR}/res/ORTHEX.INI"
+            ORTHEX_DIST_HELP="${PROJECT_SOURCE_DIR}/res/help/ORTHEX.HLP.txt")
 endif()
 endif()

@@ -39,7 +39,8 @@ std::string LayOut(const std::string& out) {
         Quoted(ORTHEX_CMAKE_COMMAND) + " -DOUT=" + Quoted(out) +
             " -DINSTALLER=" + Quoted(ORTHEX_INSTALLER) + " -DPROGRAM=" + Quoted(ORTHEX_PROGRAM) +
             " -DCOMPRESS=" + Quoted(ORTHEX_COMPRESS) + " -DRES=" + Quoted(ORTHEX_INSTALL_RES) +
-            " -P " + Quoted(ORTHEX_DISTRIBUTION_SCRIPT),
+            " -DINI=" + Quoted(ORTHEX_DIST_INI) + " -DHELP=" + Quoted(ORTHEX_DIST_HELP) + " -P " +
+            Quoted(ORTHEX_DISTRIBUTION_SCRIPT),
         &log);
     EXPECT_EQ(rc, 0) << log;
     return out + "/";
@@ -80,8 +81,8 @@ TEST(Distribution, InstallsAWorkingOrthexWithMenuEntries) {
 
     const std::string target = work / "Mein Ziel/Orthex/";
     EXPECT_EQ(ReadFile(target + "orthex"), ReadFile(ORTHEX_PROGRAM));
-    EXPECT_EQ(ReadFile(target + "ORTHEX.INI"), ReadFile(res + "ORTHEX.INI"));
-    EXPECT_EQ(ReadFile(target + "ORTHEX.HLP"), ReadFile(res + "ORTHEX.HLP"));
+    EXPECT_EQ(ReadFile(target + "ORTHEX.INI"), ReadFile(ORTHEX_DIST_INI));
+    EXPECT_EQ(ReadFile(target + "ORTHEX.HLP"), ReadFile(ORTHEX_DIST_HELP));
     EXPECT_EQ(ReadFile(target + "DOKU/LIESMICH.TXT"), ReadFile(res + "LIESMICH.TXT"));
     EXPECT_FALSE(std::filesystem::exists(target + "orthex-install"));
     // "PlattenBedarf" is exactly what was copied.
