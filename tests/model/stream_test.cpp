@@ -64,7 +64,9 @@ TEST_F(StreamTest, EveryClassComesBackAsItWasStored) {
     EXPECT_EQ(loaded.angleCounter, drawing.angleCounter);
     for (int i = 0; i < drawing.Count(); ++i) {
         EXPECT_EQ(loaded.At(i)->StreamType(), drawing.At(i)->StreamType()) << i;
-        EXPECT_EQ(typeid(*loaded.At(i)), typeid(*drawing.At(i))) << i;
+        const TGeoObject& back = *loaded.At(i);
+        const TGeoObject& original = *drawing.At(i);
+        EXPECT_EQ(typeid(back), typeid(original)) << i;
         EXPECT_EQ(Bytes(*loaded.At(i)), Bytes(*drawing.At(i))) << i;
         EXPECT_EQ(&loaded.At(i)->Drawing(), &loaded);
     }
