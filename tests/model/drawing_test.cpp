@@ -163,9 +163,10 @@ TEST_F(DrawingTest, NewObjectsGoInFrontOfTheWithdrawnPart) {
     ASSERT_TRUE(drawing.Redo());
     EXPECT_EQ(drawing.ActiveObjectByNumber(b->Number()), b);
     drawing.Undo();
+    const auto nb = b->Number();
     drawing.DiscardWithdrawn();
     EXPECT_EQ(drawing.Count(), 7);
-    EXPECT_EQ(drawing.IndexOfNumber(b->Number()), -1);
+    EXPECT_EQ(drawing.IndexOfNumber(nb), -1);
 }
 
 TEST_F(DrawingTest, WithdrawWithDependantsPutsTheObjectFirstAmongTheWithdrawn) {
@@ -192,13 +193,14 @@ TEST_F(DrawingTest, DeletingALineFreesItsBoundPointsAndDeletesTheRest) {
     onLine->AddParent(g->Number());
     TProbe* dependant = Probe(33, {g->Number()});
     const auto dependantNumber = dependant->Number();
-    drawing.DeleteWithDependants(g->Number());
-    EXPECT_EQ(drawing.ObjectByNumber(g->Number()), nullptr);
+    const auto ng = g->Number();
+    drawing.DeleteWithDependants(ng);
+    EXPECT_EQ(drawing.ObjectByNumber(ng), nullptr);
     EXPECT_EQ(drawing.ObjectByNumber(dependantNumber), nullptr);
     EXPECT_EQ(drawing.ObjectByNumber(onLine->Number()), onLine);
     EXPECT_EQ(onLine->parents[0], 0);
-    EXPECT_FALSE(a->children.Contains(g->Number()));
-    EXPECT_FALSE(b->children.Contains(g->Number()));
+    EXPECT_FALSE(a->children.Contains(ng));
+    EXPECT_FALSE(b->children.Contains(ng));
 }
 
 TEST_F(DrawingTest, FindEquivalentFollowsTheRuleOfThePlannedKind) {
