@@ -370,3 +370,50 @@ TEST_F(DrawingTest, LookupsEqualTheScansThroughRandomEdits) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<std::string>* labelLog = nullptr;
+
+// A stand-in label: child 0 of its owner, as the label classes put themselves.
+std::unique_ptr<TGeoObject> MakeProbeLabel(TGeoObject& owner) {
+    auto label =
+        std::make_unique<TProbe>(owner.Drawing(), 72, std::vector<std::int16_t>{}, labelLog);
+    label->parents[0] = owner.Number();
+    owner.children.InsertFront(label->Number());
+    return label;
+}
+
+TEST_F(DrawingTest, NamingCreatesOneLabelAndRedrawsIt) {
+    labelLog = &log;
+    SetLabelFactory(MakeProbeLabel);
+    TProbe* owner = Probe(10, {});
+    owner->SetName("A");
+    ASSERT_TRUE(owner->flags & OF_LABELLED);
+    TGeoObject* label = owner->ChildAt(0);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->kind, 72);
+    const int count = drawing.Count();
+    log.clear();
+    owner->SetName("B");
+    EXPECT_EQ(owner->NameText(), "B");
+    EXPECT_EQ(drawing.Count(), count) << "no second label";
+    const auto n = std::to_string(label->Number());
+    EXPECT_EQ(log, (std::vector<std::string>{"draw " + n, "draw " + n})) << "erased, drawn";
+    SetLabelFactory(nullptr);
+    labelLog = nullptr;
+}
+
+TEST_F(DrawingTest, HiddenObjectsAreShownForAWhile) {
+    TProbe* shown = Probe(10, {});
+    TProbe* hidden = Probe(10, {}, false);
+    drawing.ShowHiddenTemporarily();
+    EXPECT_TRUE(hidden->flags & OF_TEMP_SHOWN);
+    EXPECT_FALSE(shown->flags & OF_TEMP_SHOWN);
+    EXPECT_TRUE(hidden->IsShown());
+    EXPECT_TRUE(drawing.At(0)->flags & OF_TEMP_SHOWN) << "the hidden coordinate system too";
+    EXPECT_EQ(drawing.HideTemporarilyShown(), 6);
+    EXPECT_FALSE(hidden->IsShown());
+}
+
+}  // namespace
