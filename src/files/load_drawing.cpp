@@ -1,0 +1,107 @@
+#include <charconv>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "files/drawing_files.h"
+#include "files/geo_document.h"
+#include "files/geo_format.h"
+#include "files/version_upgrade.h"
+#include "model/drawing.h"
+#include "model/geometry.h"
+#include "model/origin.h"
+#include "platform/messagebox.h"
+#include "platform/stream.h"
+#include "platform/strings.h"
+
+namespace {
+
+// The scale of the screen the file was saved on; 0 when the file does not tell.
+double StoredScale(const TDrawing& drawing, const std::string& header, TStream& s) {
+    if (header == "ORTHEX 1.3") {
+        const auto* origin =
+            drawing.Count() > 0 ? dynamic_cast<const TOrigin*>(drawing.At(0)) : nullptr;
+        return origin ? origin->e1x : 0;
+    }
+    if (header == geoHeader) {
+        return s.ReadReal();
+    }
+    return 0;
+}
+
+// k with 4 decimals right-aligned in 7 characters, whatever the locale.
+std::string ScaleText(double k) {
+    char buffer[64];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, k, std::chars_format::fixed, 4);
+    std::string text(buffer, end.ptr);
+    if (text.size() < 7) {
+        text.insert(0, 7 - text.size(), ' ');
+    }
+    return text;
+}
+
+void Rescale(TGeoDocument& document, double storedScale, TMessageBox& box) {
+    if (std::fabs(storedScale) > Epsilon) {
+        const double k = document.Context().pixelsPerCm / storedScale;
+        document.Drawing().RescaleAll(0, 0, k);
+        document.fileInfo += LoadText(470) + ScaleText(k) + LoadText(471);
+    } else {
+        MessageByNumber(box, 465, 450, MB_OK | MB_ICONSTOP);
+    }
+}
+
+// A term that cannot be read leaves both absent: terms of the previous drawing would name
+// objects that this one does not have.
+void ReadWatchedTerms(TGeoDocument& document, TStream& s) {
+    document.watched[0].reset();
+    document.watched[1].reset();
+    if (!s.Good()) {
+        return;
+    }
+    std::unique_ptr<TTerm> first = GetAs<TTerm>(s);
+    std::unique_ptr<TTerm> second = GetAs<TTerm>(s);
+    if (s.Good()) {
+        document.watched[0] = std::move(first);
+        document.watched[1] = std::move(second);
+    }
+}
+
+}  // namespace
+
+bool LoadDrawing(TGeoDocument& document, TMessageBox& box) {
+    TFileStream s(document.geoFileName, TFileStream::Mode::Read, 1024);
+    std::string header;
+    if (s.Good()) {
+        header = s.ReadText().value_or(std::string());
+    }
+    bool replaced = false;
+    // Whether a read failed before the watched terms, which may be missing.
+    bool failed = !s.Good();
+    if (!failed && IsReadableGeoHeader(header)) {
+        std::unique_ptr<TStyleTables> styles;
+        std::unique_ptr<TDrawing> drawing;
+        if (ReadGeoCollections(s, document.Context(), styles, drawing)) {
+            document.Install(std::move(styles), std::move(drawing));
+            replaced = true;
+            document.fileInfo = LoadText(468) + header + LoadText(469);
+            UpgradeDrawing(document.Drawing(), header);
+            if (header >= "ORTHEX 1.3") {
+                Rescale(document, StoredScale(document.Drawing(), header, s), box);
+            }
+            ReadWatchedTerms(document, s);
+            document.modified = false;
+            document.untitled = false;
+            if (!document.Drawing().CheckRelations()) {
+                MessageByNumber(box, 593, 528, MB_OK | MB_ICONSTOP);
+            }
+        } else {
+            failed = true;
+        }
+    } else if (!failed) {
+        box.Show(LoadText(464) + header + " .", LoadText(450), MB_OK | MB_ICONHAND);
+    }
+    if (failed) {
+        MessageByNumber(box, 458, 450, MB_OK | MB_ICONSTOP);
+    }
+    return replaced;
+}
