@@ -19,3 +19,8 @@ class TClipboard {
     // result false; the other part is still handed over.
     virtual bool SetImageAndPicture(const TBitmap& bitmap, const std::string& svg) = 0;
 };
+
+// Hands a text to the clipboard for pasting into an edit box; the previous contents are lost.
+inline bool CopyTextToClipboard(TClipboard& clipboard, const std::string& text) {
+    return clipboard.SetText(text);
+}

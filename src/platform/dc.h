@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/bitmap.h"
 #include "platform/types.h"
 
 // Binary raster operations (mix modes) used by the program.
@@ -116,4 +117,12 @@ class TDC {
                         std::uint32_t rop) = 0;
 
     virtual int DeviceCaps(TDeviceCap cap) const = 0;
+
+    // Copies a bitmap with its top-left corner at (left, top); false when it cannot be drawn.
+    virtual bool DrawBitmap(int /*left*/, int /*top*/, const TBitmap& /*bitmap*/) { return false; }
 };
+
+// Copies the bitmap so that its centre lies at (x, y).
+inline bool DrawBitmapCentred(TDC& dc, const TBitmap& bitmap, int x, int y) {
+    return dc.DrawBitmap(x - bitmap.width / 2, y - bitmap.height / 2, bitmap);
+}

@@ -9,6 +9,7 @@
 #include <numbers>
 #include <utility>
 
+#include "platform/qt/qt_bitmap.h"
 #include "platform/qt/qt_font.h"
 #include "platform/qt/qt_image_dc.h"
 
@@ -535,4 +536,15 @@ int TQtDC::DeviceCaps(TDeviceCap cap) const {
             return device_->heightMM();
     }
     return 0;
+}
+
+bool TQtDC::DrawBitmap(int left, int top, const TBitmap& bitmap) {
+    if (!bitmap.Valid() || !painter_.isActive()) {
+        return false;
+    }
+    painter_.save();
+    painter_.setCompositionMode(QPainter::CompositionMode_Source);
+    painter_.drawImage(QPoint(left, top), ImageFromBitmap(bitmap));
+    painter_.restore();
+    return true;
 }

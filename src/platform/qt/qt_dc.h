@@ -54,6 +54,7 @@ class TQtDC : public TDC {
                 std::uint32_t rop) override;
 
     int DeviceCaps(TDeviceCap cap) const override;
+    bool DrawBitmap(int left, int top, const TBitmap& bitmap) override;
 
     QPainter& Painter() { return painter_; }
 

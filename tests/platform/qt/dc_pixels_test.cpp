@@ -283,3 +283,14 @@ TEST_F(TPixelDC, DeviceCapsComeFromTheImage) {
 }
 
 }  // namespace
+
+TEST_F(TPixelDC, BitmapCentredOnAPointUsesIntegerHalves) {
+    TBitmap picture(5, 4, 0x00FF0000);
+    picture.SetPixel(0, 0, 0x00000000);
+    ASSERT_TRUE(DrawBitmapCentred(dc, picture, 10, 10));
+    // left = 10 - 5/2 = 8, top = 10 - 4/2 = 8
+    EXPECT_EQ(PaintedBounds(), (TRect{8, 8, 13, 12}));
+    EXPECT_EQ(dc.Image().pixel(8, 8), qRgb(0, 0, 0));
+    EXPECT_EQ(dc.Image().pixel(12, 11), qRgb(255, 0, 0));
+    EXPECT_FALSE(DrawBitmapCentred(dc, TBitmap(), 10, 10));
+}
