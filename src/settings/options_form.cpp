@@ -1,0 +1,108 @@
+#include "settings/options_form.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "platform/cp1252.h"
+#include "platform/messagebox.h"
+#include "platform/strings.h"
+#include "settings/display_settings.h"
+#include "settings/fixed_number.h"
+#include "settings/parse_decimal.h"
+#include "settings/settings_file.h"
+#include "terms/numeric.h"
+
+namespace {
+
+enum class TStore { Real, Rounded, Degrees };
+
+struct TOptionBox {
+    double low, high;  // bounds included
+    TStore store;
+    double TDisplaySettings::*real;
+    std::int16_t TDisplaySettings::*integer;
+};
+
+const TOptionBox optionBoxes[optionBoxCount] = {
+    {1, 10, TStore::Real, &TDisplaySettings::zoomFactor, {}},
+    {1, 10, TStore::Rounded, {}, &TDisplaySettings::pointSize},
+    {1, 10, TStore::Rounded, {}, &TDisplaySettings::catchRange},
+    {5, 50, TStore::Real, &TDisplaySettings::angleArcRadius, {}},
+    {0.00001, 10, TStore::Degrees, &TDisplaySettings::angleTolerance, {}},
+    {1, 20, TStore::Real, &TDisplaySettings::locusPointSpacing, {}},
+};
+
+constexpr int shownWidth = 10;
+constexpr std::size_t textCapacity = 255;
+constexpr int notRecognisedText = 576;
+constexpr int outOfRangeText = 577;
+constexpr int cautionCaption = 528;
+constexpr int writeErrorCaption = 449;
+const char savedText[] = "Die aktuellen Einstellungen wurden erfolgreich gespeichert.";
+const char savedCaption[] = "Okay";
+const char notSavedText[] = "Die aktuellen Einstellungen konnten nicht gespeichert werden !";
+
+constexpr int opaqueDrawing = 2;
+constexpr int xorDrawing = 0;
+
+void Store(const TOptionBox& b, double value, TDisplaySettings& s) {
+    switch (b.store) {
+        case TStore::Real:
+            s.*b.real = value;
+            break;
+        case TStore::Rounded:
+            // The range keeps the value well inside 16 bits.
+            s.*b.integer = static_cast<std::int16_t>(std::lround(value));
+            break;
+        case TStore::Degrees:
+            s.*b.real = DegToRad(value);
+            break;
+    }
+}
+
+}  // namespace
+
+TOptionsForm OptionsForm(const TDisplaySettings& s) {
+    TOptionsForm form;
+    form.boxes = {
+        FixedNumber(s.zoomFactor, shownWidth, 3),
+        FixedInteger(s.pointSize, shownWidth),
+        FixedInteger(s.catchRange, shownWidth),
+        FixedNumber(s.angleArcRadius, shownWidth, 0),
+        FixedNumber(RadToDeg(s.angleTolerance), shownWidth, 3),
+        FixedNumber(s.locusPointSpacing, shownWidth, 0),
+    };
+    form.angleOrientation = s.angleOrientation;
+    form.autoDeleteLoci = s.autoDeleteLoci;
+    form.noErasures = s.drawMode == opaqueDrawing;
+    return form;
+}
+
+int StoreOptions(const TOptionsForm& form, TDisplaySettings& settings, TMessageBox& box) {
+    for (int i = 0; i < optionBoxCount; ++i) {
+        const TOptionBox& b = optionBoxes[i];
+        const std::string& text = form.boxes[static_cast<std::size_t>(i)];
+        const std::optional<double> value = ParseDecimal(Utf8Left(text, textCapacity));
+        if (!value || *value < b.low || *value > b.high) {
+            MessageByNumber(box, value ? outOfRangeText : notRecognisedText, cautionCaption,
+                            MB_OK | MB_ICONSTOP);
+            return firstOptionBox + i;
+        }
+        Store(b, *value, settings);
+    }
+    settings.angleOrientation = form.angleOrientation;
+    settings.autoDeleteLoci = form.autoDeleteLoci;
+    settings.drawMode = form.noErasures ? opaqueDrawing : xorDrawing;
+    return 0;
+}
+
+int SaveUserOptions(const TOptionsForm& form, const std::string& iniPath,
+                    TDisplaySettings& settings, TMessageBox& box) {
+    const int refused = StoreOptions(form, settings, box);
+    if (refused == 0 && SaveSettings(iniPath, "USER", settings)) {
+        box.Show(savedText, savedCaption, MB_OK | MB_ICONSTOP);
+    } else {
+        box.Show(notSavedText, LoadText(writeErrorCaption), MB_OK | MB_ICONSTOP);
+    }
+    return refused;
+}
