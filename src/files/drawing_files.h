@@ -5,6 +5,7 @@
 
 class TGeoDocument;
 class TMessageBox;
+class TStream;
 
 // Writes the drawing to its file name. The undo history is dropped and unused pens and
 // brushes are removed first. The old file is replaced only when the whole new file was
@@ -16,3 +17,6 @@ bool SaveDrawing(TGeoDocument& document, TMessageBox& box);
 // when the drawing (with its tables and watched terms) was replaced: the caller repaints and
 // refreshes the term values. On false the current drawing is untouched.
 bool LoadDrawing(TGeoDocument& document, TMessageBox& box);
+
+// The same from a stream that is already open (a failed open shows in its status).
+bool LoadDrawingFrom(TGeoDocument& document, TStream& s, TMessageBox& box);

@@ -70,6 +70,10 @@ void ReadWatchedTerms(TGeoDocument& document, TStream& s) {
 
 bool LoadDrawing(TGeoDocument& document, TMessageBox& box) {
     TFileStream s(document.geoFileName, TFileStream::Mode::Read, 1024);
+    return LoadDrawingFrom(document, s, box);
+}
+
+bool LoadDrawingFrom(TGeoDocument& document, TStream& s, TMessageBox& box) {
     std::string header;
     if (s.Good()) {
         header = s.ReadText().value_or(std::string());
