@@ -42,6 +42,9 @@ TDC* TQtPrinter::BeginJob(const std::string& printerName, const std::string& tit
         }
         printer->setPrinterName(info.printerName());
     }
+    if (layout_) {
+        printer->setPageLayout(*layout_);
+    }
     printer->setDocName(QString::fromStdString(title));
     auto dc = std::make_unique<TQtDC>(printer.get());
     if (!dc->Valid()) {

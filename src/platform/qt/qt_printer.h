@@ -1,8 +1,10 @@
 #pragma once
 // Printers through QPrinter: the installed ones and "PDF-Datei", which writes a PDF file.
 
+#include <QPageLayout>
 #include <QPrinter>
 #include <memory>
+#include <optional>
 
 #include "platform/printer.h"
 #include "platform/qt/qt_dc.h"
@@ -17,7 +19,12 @@ class TQtPrinter : public TPrinter {
     bool EndJob() override;
     void AbortJob() override;
 
+    // Paper and orientation of the following jobs, as the printer's set-up dialog chose them.
+    void SetPageLayout(const QPageLayout& layout) { layout_ = layout; }
+    const std::optional<QPageLayout>& PageLayout() const { return layout_; }
+
   private:
+    std::optional<QPageLayout> layout_;
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<TQtDC> dc_;
 };

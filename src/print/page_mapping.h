@@ -1,0 +1,30 @@
+#pragma once
+// Where a drawing lands on the printed page: the isotropic mapping that keeps a screen
+// centimetre printScale centimetres long, the margins, and the clip rectangle (the upper half
+// of a portrait page).
+
+#include "platform/types.h"
+
+// The printable page in printer pixels and its size in millimetres.
+struct TPageCaps {
+    int horzRes = 0;
+    int vertRes = 0;
+    double horzSizeMm = 0;
+    double vertSizeMm = 0;
+};
+
+// device = viewportOrg + logical × viewportExt / windowExt; the clip rectangle is in device
+// units.
+struct TPageMapping {
+    TSize windowExt;
+    TSize viewportExt;
+    TPoint viewportOrg;
+    TRect clip;
+    friend bool operator==(const TPageMapping&, const TPageMapping&) = default;
+};
+
+TPageMapping PageMapping(const TPageCaps& page, double printScale, double printMargin,
+                         double pixelsPerCm);
+
+// The clip rectangle in logical units (window pixels of the drawing).
+TRect LogicalClip(const TPageMapping& mapping);

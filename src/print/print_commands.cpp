@@ -1,0 +1,70 @@
+#include "print/print_commands.h"
+
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include "platform/qt/qt_printer.h"
+#include "print/print_abort_dialog.h"
+#include "print/printer_selection.h"
+#include "print/printer_setup_dialog.h"
+#include "print/printout_title.h"
+
+namespace {
+
+bool IsPdfEntry(const TPrinter& printer, const std::string& name) {
+    for (const TPrinterEntry& entry : printer.Printers()) {
+        if (entry.name == name) {
+            return entry.isPdf;
+        }
+    }
+    return false;
+}
+
+// Paper and orientation of the named printer, kept for the following jobs.
+void SetUpPrinter(TPrinter& printer, const std::string& name, QWidget* parent) {
+    auto* qtPrinter = dynamic_cast<TQtPrinter*>(&printer);
+    if (!qtPrinter) {
+        return;
+    }
+    QPrinter device(QPrinter::HighResolution);
+    if (IsPdfEntry(printer, name)) {
+        device.setOutputFormat(QPrinter::PdfFormat);
+    } else {
+        device.setPrinterName(QString::fromStdString(name));
+    }
+    if (const auto layout = qtPrinter->PageLayout()) {
+        device.setPageLayout(*layout);
+    }
+    QPageSetupDialog dialog(&device, parent);
+    if (dialog.exec() == QDialog::Accepted) {
+        qtPrinter->SetPageLayout(device.pageLayout());
+    }
+}
+
+}  // namespace
+
+int PrinterOptionsCommand(TPrintEnv& env, TDisplaySettings& settings) {
+    TPrinterSetupDialog dialog(
+        env.dialogs, env.parent, env.printer, env.selection, settings,
+        [&env](const std::string& name) { SetUpPrinter(env.printer, name, env.parent); });
+    return dialog.Execute();
+}
+
+TPrintResult PrintCommand(TPrintEnv& env, TDrawing& drawing, const std::string& geoFileName,
+                          bool untitled) {
+    TPrintRequest request;
+    request.printerName = env.selection.Current();
+    request.pdfPath = PdfPathFor(geoFileName);
+    request.port = IsPdfEntry(env.printer, request.printerName)
+                       ? request.pdfPath
+                       : QPrinterInfo::printerInfo(QString::fromStdString(request.printerName))
+                             .location()
+                             .toStdString();
+    request.title = PrintoutTitle(geoFileName, untitled);
+    TPrintAbortDialog abort(env.parent);
+    request.progress = &abort;
+    request.textOutput = env.textOutput;
+    request.showStatus = env.showStatus;
+    return PrintDrawing(drawing, env.printer, request, env.box);
+}

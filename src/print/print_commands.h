@@ -1,0 +1,31 @@
+#pragma once
+// The printer commands as the main window calls them: 105 (printer options) and 106 (print).
+// Help mode and ending a running command mode are the caller's, as is releasing the toolbar
+// button afterwards.
+
+#include <functional>
+#include <string>
+
+#include "print/print_drawing.h"
+#include "ui/dialog_base.h"
+
+class TDrawing;
+class TPrinterSelection;
+struct TDisplaySettings;
+
+struct TPrintEnv {
+    TPrinter& printer;
+    TPrinterSelection& selection;
+    TMessageBox& box;
+    TDialogEnv dialogs;
+    QWidget* parent = nullptr;
+    TTextOutput* textOutput = nullptr;
+    std::function<void(const std::string&)> showStatus;
+};
+
+// Runs DRUCKER_SETUP; IDOK, IDCANCEL, or 903 when printing is to follow.
+int PrinterOptionsCommand(TPrintEnv& env, TDisplaySettings& settings);
+
+// Prints the drawing on the chosen printer; the PDF entry writes beside the drawing.
+TPrintResult PrintCommand(TPrintEnv& env, TDrawing& drawing, const std::string& geoFileName,
+                          bool untitled);

@@ -1,0 +1,108 @@
+#include "print/printer_setup_dialog.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/messagebox.h"
+#include "platform/printer.h"
+#include "platform/strings.h"
+#include "print/print_options.h"
+#include "print/printer_selection.h"
+#include "settings/display_settings.h"
+
+namespace {
+
+enum : int {
+    printerOptionsCommand = 105,
+    printerList = 100,
+    setupButton = 101,
+    attentionCaption = 528,
+    textCapacity = 255,
+};
+
+}  // namespace
+
+TPrinterSetupDialog::TPrinterSetupDialog(const TDialogEnv& env, QWidget* parent,
+                                         const TPrinter& printer, TPrinterSelection& selection,
+                                         TDisplaySettings& settings,
+                                         std::function<void(const std::string&)> setupPrinter)
+    : TDialogBase(env, printerOptionsCommand, parent),
+      selection_(selection),
+      settings_(settings),
+      setupPrinter_(std::move(setupPrinter)) {
+    setWindowTitle(QStringLiteral("Drucker-Optionen"));
+    auto* list = new QComboBox(this);
+    Number(list, printerList);
+    for (const TPrinterEntry& entry : printer.Printers()) {
+        list->addItem(QString::fromStdString(entry.name));
+    }
+    list->setCurrentText(QString::fromStdString(selection.Current()));
+    auto* listLabel = new QLabel(QStringLiteral("Verfügbare Drucker:"), this);
+    listLabel->setBuddy(list);
+
+    auto* boxes = new QGridLayout;
+    const std::pair<int, const char*> edits[] = {
+        {idScaleEdit, "Skalierungsfaktor:"},
+        {idMarginEdit, "Rel. Randbreite :"},
+    };
+    const double values[] = {settings.printScale, settings.printMargin};
+    for (int i = 0; i < 2; ++i) {
+        auto* edit = new QLineEdit(QString::fromStdString(FormatPrintOption(values[i])), this);
+        Number(edit, edits[i].first);
+        edit->setMaxLength(textCapacity);
+        edit->setAlignment(Qt::AlignRight);
+        auto* label = new QLabel(QString::fromUtf8(edits[i].second), this);
+        label->setBuddy(edit);
+        boxes->addWidget(label, i, 0);
+        boxes->addWidget(edit, i, 1);
+    }
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(AddButton(IDOK, QStringLiteral("&Okay"), true));
+    buttons->addWidget(AddButton(idPrintButton, QStringLiteral("&Drucken")));
+    buttons->addWidget(AddButton(IDCANCEL, QStringLiteral("&Abbrechen")));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(listLabel);
+    auto* choice = new QHBoxLayout;
+    choice->addWidget(list, 1);
+    choice->addWidget(AddButton(setupButton, QStringLiteral("Drucker &einrichten...")));
+    layout->addLayout(choice);
+    layout->addLayout(boxes);
+    layout->addLayout(buttons);
+}
+
+std::string TPrinterSetupDialog::ChosenPrinter() const {
+    return Control<QComboBox>(printerList)->currentText().toStdString();
+}
+
+void TPrinterSetupDialog::ButtonPressed(int id) {
+    switch (id) {
+        case setupButton:
+            if (setupPrinter_) {
+                setupPrinter_(ChosenPrinter());
+            }
+            return;
+        case IDOK:
+        case idPrintButton: {
+            selection_.Choose(ChosenPrinter());
+            const TPrintOptionsCheck check = StorePrintOptions(
+                Control<QLineEdit>(idScaleEdit)->text().toStdString(),
+                Control<QLineEdit>(idMarginEdit)->text().toStdString(), settings_);
+            if (!check.ok) {
+                MessageByNumber(Messages(), check.message, attentionCaption, MB_OK | MB_ICONSTOP);
+                Control<QLineEdit>(check.control)->setFocus();
+                return;
+            }
+            EndDialog(id);
+            return;
+        }
+        default:
+            TDialogBase::ButtonPressed(id);
+    }
+}
