@@ -19,7 +19,7 @@ constexpr int nameBox = 100;
 constexpr int pathText = 101;
 constexpr int fileList = 102;
 constexpr int directoryList = 103;
-constexpr int typeList = 104;
+constexpr int typeDropDown = 104;
 constexpr int nameCapacity = 79;
 
 // Limits what the user types; texts the dialog puts into the box stay whole, so that a long
@@ -43,9 +43,9 @@ QString Q(const std::string& text) {
 
 TFileDialog::TFileDialog(const TDialogEnv& env, int helpContext, QWidget* parent,
                          const std::string& caption, std::string_view proposal,
-                         std::string_view typeListText, bool confirmOverwrite)
+                         std::string_view typeList, bool confirmOverwrite)
     : TDialogBase(env, helpContext, parent),
-      choice_(proposal, typeListText, confirmOverwrite),
+      choice_(proposal, typeList, confirmOverwrite),
       name_(new QLineEdit(this)),
       path_(new QLabel(this)),
       files_(new QListWidget(this)),
@@ -56,7 +56,7 @@ TFileDialog::TFileDialog(const TDialogEnv& env, int helpContext, QWidget* parent
     Number(path_, pathText);
     Number(files_, fileList);
     Number(directories_, directoryList);
-    Number(types_, typeList);
+    Number(types_, typeDropDown);
     name_->setValidator(new TTypingLimit(nameCapacity, name_));
 
     auto* nameLabel = new QLabel(QStringLiteral("Datei&name:"), this);
