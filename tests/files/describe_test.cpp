@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "files/describe_file.h"
+#include "files/drawing_files.h"
+#include "files_fixture.h"
+#include "geo_bytes.h"
+#include "model/base_point.h"
+#include "model/segment.h"
+#include "platform/strings.h"
+
+namespace {
+
+using Describe = TFilesTest;
+
+TEST_F(Describe, SavedDrawingIsDescribedOneLinePerObject) {
+    TDrawing& d = document.Drawing();
+    d.CreateCoordinateSystem(400, 300, 1, false);
+    auto* a = d.Add(std::make_unique<TBasePoint>(d, 100.0, 100.0, true));
+    auto* b = d.Add(std::make_unique<TBasePoint>(d, 200.0, 100.0, true));
+    auto* s = d.Add(std::make_unique<TSegment>(d, a->Number(), b->Number(), false));
+    auto* c = d.Add(std::make_unique<TBasePoint>(d, 300.0, 100.0, true));
+    a->SetName("A");
+    b->SetName("\u00C4");  // written as one CP1252 byte, printed as UTF-8
+    s->SetName("s1");
+    c->SetName("C");
+    c->flags &= ~OF_DEFINED;
+    document.geoFileName = Path("beschreibung.geo");
+    ASSERT_TRUE(SaveDrawing(document, box));
+
+    std::ostringstream out, err;
+    EXPECT_EQ(DescribeGeoFile(document.geoFileName, out, err), 0);
+    EXPECT_EQ(out.str(),
+              " A  ist ein freier Basispunkt\n"
+              " \u00C4  ist ein freier Basispunkt\n"
+              "  ( s1  ist die Strecke  [ A ; \u00C4 ]  )\n"
+              "  {{ C  ist ein freier Basispunkt }}\n");
+    EXPECT_EQ(err.str(), "");
+}
+
+TEST_F(Describe, FileThatCannotBeLoadedPrintsTheMessageAndFails) {
+    struct Case {
+        const char* what;
+        std::string path;
+        int text;
+    };
+    std::vector<std::uint8_t> cut = SampleFile();
+    cut.resize(100);
+    WriteFile(Path("kaputt.geo"), cut);
+    std::vector<std::uint8_t> old = SampleFile();
+    old[11] = '0';  // "ORTHEX 1.4" becomes "ORTHEX 0.0"
+    old[9] = '0';
+    WriteFile(Path("alt.geo"), old);
+    for (const Case& c :
+         {Case{"cut", Path("kaputt.geo"), 458}, Case{"missing", Path("fehlt.geo"), 454},
+          Case{"directory", dir.string(), 454}, Case{"unknown header", Path("alt.geo"), 464}}) {
+        std::ostringstream out, err;
+        EXPECT_EQ(DescribeGeoFile(c.path, out, err), 1) << c.what;
+        EXPECT_EQ(out.str(), "") << c.what;
+        EXPECT_NE(err.str().find(LoadText(c.text)), std::string::npos)
+            << c.what << ": " << err.str();
+    }
+}
+
+}  // namespace
