@@ -45,7 +45,7 @@ class TWaitCursor {
 
 }  // namespace
 
-std::string DrawingSvg(TDrawing& drawing, const TExportRect& rect, TTextOutput* text) {
+std::string DrawingSvg(TDrawing& drawing, const TExportRect& rect) {
     if (Empty(rect)) {
         return {};
     }
@@ -55,18 +55,16 @@ std::string DrawingSvg(TDrawing& drawing, const TExportRect& rect, TTextOutput* 
     if (!picture.Valid()) {
         return {};
     }
-    DrawPicture(drawing, picture.DC(), text,
-                TRect{rect.x, rect.y, rect.x + rect.w, rect.y + rect.h});
+    DrawPicture(drawing, picture.DC(), TRect{rect.x, rect.y, rect.x + rect.w, rect.y + rect.h});
     return picture.Finish();
 }
 
 bool CopyDrawingToClipboard(TDrawing& drawing, const QImage& screen, const TExportRect& rect,
-                            TClipboard& clipboard, TMessageBox& box, TTextOutput* text) {
+                            TClipboard& clipboard, TMessageBox& box) {
     bool ok = false;
     {
         TWaitCursor wait;
-        ok = clipboard.SetImageAndPicture(BitmapOfRect(screen, rect),
-                                          DrawingSvg(drawing, rect, text));
+        ok = clipboard.SetImageAndPicture(BitmapOfRect(screen, rect), DrawingSvg(drawing, rect));
     }
     if (!ok) {
         MessageByNumber(box, clipboardErrorText, clipboardErrorCaption, MB_OK | MB_ICONSTOP);

@@ -1,6 +1,6 @@
 #pragma once
 // Drawing a whole drawing into a printer or a vector picture: objects draw their broken lines
-// themselves and texts are written directly, not through the screen's bitmap.
+// themselves.
 
 #include <optional>
 
@@ -8,8 +8,6 @@
 
 class TDC;
 class TDrawing;
-class TTextOutput;
 
 // clipBox: the area the output can show, in the drawing's units, when it is not the window.
-void DrawPicture(TDrawing& drawing, TDC& dc, TTextOutput* text,
-                 const std::optional<TRect>& clipBox);
+void DrawPicture(TDrawing& drawing, TDC& dc, const std::optional<TRect>& clipBox);

@@ -64,7 +64,6 @@ TPrintResult PrintCommand(TPrintEnv& env, TDrawing& drawing, const std::string& 
     request.title = PrintoutTitle(geoFileName, untitled);
     TPrintAbortDialog abort(env.parent);
     request.progress = &abort;
-    request.textOutput = env.textOutput;
     request.showStatus = env.showStatus;
     return PrintDrawing(drawing, env.printer, request, env.box);
 }

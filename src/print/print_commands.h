@@ -19,7 +19,6 @@ struct TPrintEnv {
     TMessageBox& box;
     TDialogEnv dialogs;
     QWidget* parent = nullptr;
-    TTextOutput* textOutput = nullptr;
     std::function<void(const std::string&)> showStatus;
 };
 

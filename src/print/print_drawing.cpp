@@ -79,7 +79,7 @@ TPrintResult PrintDrawing(TDrawing& drawing, TPrinter& printer, const TPrintRequ
     dc->SetMapping({0, 0}, mapping.windowExt, mapping.viewportOrg, mapping.viewportExt);
     // Printer pens draw their dashes in printer pixels, far too fine on paper: broken lines
     // are always drawn by the objects themselves.
-    DrawPicture(drawing, *dc, request.textOutput, LogicalClip(mapping));
+    DrawPicture(drawing, *dc, LogicalClip(mapping));
 
     TPrintResult result = TPrintResult::Printed;
     if (request.progress && request.progress->Cancelled()) {

@@ -7,7 +7,6 @@
 class TDrawing;
 class TMessageBox;
 class TPrinter;
-class TTextOutput;
 
 // The abort dialog while a job runs.
 class TPrintProgress {
@@ -27,7 +26,6 @@ struct TPrintRequest {
     std::string pdfPath;
     std::string title;
     TPrintProgress* progress = nullptr;
-    TTextOutput* textOutput = nullptr;
     // The status line of the main window.
     std::function<void(const std::string&)> showStatus;
 };

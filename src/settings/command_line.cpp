@@ -26,21 +26,29 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& items) {
     bool chosen = false;
     for (std::size_t i = 0; i < items.size(); ++i) {
         const std::string& item = items[i];
-        if (item == "--help" || item == "--version" || item == "--describe") {
-            TAction action = item == "--help"      ? TAction::Help
-                             : item == "--version" ? TAction::Version
-                                                   : TAction::Describe;
+        if (item == "--help" || item == "--version" || item == "--describe" || item == "--export") {
+            TAction action = item == "--help"       ? TAction::Help
+                             : item == "--version"  ? TAction::Version
+                             : item == "--describe" ? TAction::Describe
+                                                    : TAction::Export;
+            const std::size_t arguments = action == TAction::Describe ? 1
+                                          : action == TAction::Export ? 2
+                                                                      : 0;
             std::string file;
-            if (action == TAction::Describe) {
-                if (i + 1 == items.size()) {
-                    action = TAction::Error;
-                } else {
-                    file = SlashPath(items[++i]);
+            std::string target;
+            if (items.size() - i - 1 < arguments) {
+                action = TAction::Error;
+                i = items.size();
+            } else if (arguments > 0) {
+                file = SlashPath(items[++i]);
+                if (arguments == 2) {
+                    target = SlashPath(items[++i]);
                 }
             }
             if (!chosen) {
                 line.action = action;
                 line.describeFile = file;
+                line.exportTarget = target;
                 line.error = action == TAction::Error ? item : "";
                 chosen = true;
             }

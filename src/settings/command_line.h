@@ -21,6 +21,7 @@ struct TCommandLine {
         Help,      // --help
         Version,   // --version
         Describe,  // --describe FILE: print the construction description of FILE
+        Export,    // --export FILE OUT: write the picture of FILE to OUT
         Error,     // an option lacks its argument; see error
     };
 
@@ -30,9 +31,12 @@ struct TCommandLine {
     std::string geoFileName;
     bool loadAtStart = false;
     std::string describeFile;
+    // --export: the drawing is describeFile, the picture exportTarget.
+    std::string exportTarget;
     // The option that lacks its argument.
     std::string error;
 };
 
-// The items after the program path. Of --help, --version and --describe the first given wins.
+// The items after the program path. Of --help, --version, --describe and --export the first
+// given wins.
 TCommandLine ParseCommandLine(const std::vector<std::string>& items);
