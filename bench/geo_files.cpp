@@ -1,0 +1,129 @@
+// Saving and loading GEO files of 3,000 and 30,000 objects (object numbers are 16-bit, so a
+// drawing stays below 32,767). The cost must grow linearly with the drawing.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "files/drawing_files.h"
+#include "files/geo_document.h"
+#include "files/geo_format.h"
+#include "model/base_point.h"
+#include "model/circle.h"
+#include "model/segment.h"
+#include "platform/messagebox.h"
+#include "settings/display_settings.h"
+
+namespace {
+
+class TSilentBox : public TMessageBox {
+  public:
+    int Show(const std::string&, const std::string&, unsigned) override {
+        ++shown;
+        return IDOK;
+    }
+    void Beep() override {}
+    int shown = 0;
+};
+
+// Points on a spiral; each new point is joined to the last by a segment, and every other one
+// gets a circle about the last point through it.
+struct TScene {
+    TDisplaySettings settings;
+    TGeoDocument document{settings};
+    TSilentBox box;
+
+    explicit TScene(int objects) {
+        RegisterGeoStreamTypes();
+        document.Context().area = {800, 600};
+        TDrawing& d = document.Drawing();
+        d.CreateCoordinateSystem(400, 300, 1, false);
+        std::int16_t last = d.Add(std::make_unique<TBasePoint>(d, 400.0, 300.0, true))->Number();
+        for (int i = 1; d.Count() < objects; ++i) {
+            const double x = 400 + (i % 300) - 150.0;
+            const double y = 300 + (i / 300) * 0.5;
+            const std::int16_t p = d.Add(std::make_unique<TBasePoint>(d, x, y, true))->Number();
+            d.Add(std::make_unique<TSegment>(d, last, p, true));
+            if (i % 2 == 0 && d.Count() < objects) {
+                d.Add(std::make_unique<TCircle>(d, last, p, true));
+            }
+            last = p;
+        }
+        document.geoFileName =
+            (std::filesystem::temp_directory_path() /
+             ("orthex_bench_" + std::to_string(getpid()) + "_" + std::to_string(objects) + ".geo"))
+                .string();
+    }
+    ~TScene() { std::remove(document.geoFileName.c_str()); }
+};
+
+void BM_SaveDrawing(benchmark::State& state) {
+    TScene scene(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        if (!SaveDrawing(scene.document, scene.box)) {
+            state.SkipWithError("save failed");
+            break;
+        }
+    }
+    state.counters["bytes"] =
+        static_cast<double>(std::filesystem::file_size(scene.document.geoFileName));
+}
+
+// Reading a file into a fresh document: the drawing it replaces is empty.
+void BM_LoadDrawing(benchmark::State& state) {
+    const int objects = static_cast<int>(state.range(0));
+    TScene scene(objects);
+    if (!SaveDrawing(scene.document, scene.box)) {
+        state.SkipWithError("save failed");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto target = std::make_unique<TGeoDocument>(scene.settings);
+        target->Context().area = {800, 600};
+        target->geoFileName = scene.document.geoFileName;
+        state.ResumeTiming();
+        const bool loaded = LoadDrawing(*target, scene.box);
+        state.PauseTiming();
+        const bool complete =
+            loaded && target->Drawing().Count() == objects && scene.box.shown == 0;
+        target.reset();
+        state.ResumeTiming();
+        if (!complete) {
+            state.SkipWithError("load failed");
+            break;
+        }
+    }
+}
+
+// Freeing a loaded drawing, which a load does with the drawing it replaces.
+void BM_FreeDrawing(benchmark::State& state) {
+    const int objects = static_cast<int>(state.range(0));
+    TScene scene(objects);
+    if (!SaveDrawing(scene.document, scene.box)) {
+        state.SkipWithError("save failed");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto target = std::make_unique<TGeoDocument>(scene.settings);
+        target->geoFileName = scene.document.geoFileName;
+        if (!LoadDrawing(*target, scene.box)) {
+            state.SkipWithError("load failed");
+            break;
+        }
+        state.ResumeTiming();
+        target.reset();
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_SaveDrawing)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadDrawing)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FreeDrawing)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();
