@@ -1,18 +1,18 @@
 #include <gtest/gtest.h>
 
-#include "construct/dialog_rules_comment.h"
 #include "construct/dialog_rules_coord_system.h"
+#include "construct/dialog_rules_lines.h"
 #include "model/model_fixture.h"
 #include "model/origin.h"
 
 namespace {
 
-TEST(CommentText, LinesAreJoinedByCrLfAndCutToTheCapacity) {
-    EXPECT_EQ(CommentBoxText("eins\r\nzwei\r\n\tdrei"), "eins\nzwei\n\tdrei");
-    EXPECT_EQ(CommentBufferText("eins\nzwei\n\tdrei", 100), "eins\r\nzwei\r\n\tdrei");
-    EXPECT_EQ(CommentBufferText("äöü\nx", 4), "äöü") << "no half line break";
-    EXPECT_EQ(CommentBufferText("äöü\nx", 6), "äöü\r\nx");
-    EXPECT_EQ(CommentBufferText("", 10), "");
+TEST(LineText, LinesAreJoinedByCrLfAndCutToTheCapacity) {
+    EXPECT_EQ(LinesFromCrLf("eins\r\nzwei\r\n\tdrei"), "eins\nzwei\n\tdrei");
+    EXPECT_EQ(LinesToCrLf("eins\nzwei\n\tdrei", 100), "eins\r\nzwei\r\n\tdrei");
+    EXPECT_EQ(LinesToCrLf("äöü\nx", 4), "äöü") << "no half line break";
+    EXPECT_EQ(LinesToCrLf("äöü\nx", 6), "äöü\r\nx");
+    EXPECT_EQ(LinesToCrLf("", 10), "");
 }
 
 struct CoordSystemForm : testing::Test, TModelFixture {

@@ -1,8 +1,8 @@
-#include "construct/dialog_rules_comment.h"
+#include "construct/dialog_rules_lines.h"
 
 #include "platform/cp1252.h"
 
-std::string CommentBoxText(std::string_view buffer) {
+std::string LinesFromCrLf(std::string_view buffer) {
     std::string text;
     for (std::size_t i = 0; i < buffer.size(); ++i) {
         if (buffer[i] == '\r' && i + 1 < buffer.size() && buffer[i + 1] == '\n') {
@@ -13,7 +13,7 @@ std::string CommentBoxText(std::string_view buffer) {
     return text;
 }
 
-std::string CommentBufferText(std::string_view boxText, std::size_t capacity) {
+std::string LinesToCrLf(std::string_view boxText, std::size_t capacity) {
     std::string text;
     for (const char c : boxText) {
         if (c == '\n') {
