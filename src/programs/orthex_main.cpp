@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
         case TCommandLine::TAction::Error:
             std::cerr << FillFormat(LoadText(1602), {line.error}) << '\n';
             return 1;
+        case TCommandLine::TAction::Export:  // needs the picture output, which is not wired yet
         case TCommandLine::TAction::Run:
             break;
     }
