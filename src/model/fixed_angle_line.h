@@ -18,4 +18,9 @@ class TFixedAngleLine : public TLine {
     void Recompute() override;
 
     double angle = 0;  // radians
+
+  protected:
+    // The line construction with its parents; the class sets kind, angle and computes.
+    TFixedAngleLine(TDrawing& drawing, std::int16_t p, std::int16_t q, bool visible, TTwoParents)
+        : TLine(drawing, p, q, visible, TTwoParents{}) {}
 };

@@ -14,4 +14,8 @@ class TFixedCircle : public TCircle {
     std::string Describe() const override;
     bool SameParameter(double value, std::string_view term) const override;
     void Recompute() override;
+
+  protected:
+    // The base construction only.
+    TFixedCircle(TDrawing& drawing, bool visible) : TCircle(drawing, visible) {}
 };
