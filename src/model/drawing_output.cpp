@@ -4,14 +4,25 @@
 #include "model/kinds.h"
 #include "model/model_context.h"
 #include "settings/display_settings.h"
+#include "styles/text_output.h"
 
 void DrawAll(TDrawing& drawing, TDC& dc) {
     TModelContext& ctx = drawing.Context();
     TDC* previous = ctx.output.dc;
     ctx.output.dc = &dc;
+    // Texts go straight into the target, in the drawing font at the target's resolution.
+    const TLogFont previousFont = dc.CurrentFont();
+    dc.SelectFont(TTextOutput::DrawingFont());
+    if (ctx.textOutput) {
+        ctx.textOutput->SetDirect(true);
+    }
     for (int i = 0; i <= drawing.activeEnd && i < drawing.Count(); ++i) {
         drawing.At(i)->Draw();
     }
+    if (ctx.textOutput) {
+        ctx.textOutput->SetDirect(false);
+    }
+    dc.SelectFont(previousFont);
     ctx.output.dc = previous;
 }
 

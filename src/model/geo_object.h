@@ -95,6 +95,8 @@ class TGeoObject : public TStreamable {
     void SetName(std::string_view text);
     // The name, or an empty text.
     std::string NameText() const { return name.value_or(std::string()); }
+    // The name of parent i (from 0), or an empty text.
+    std::string ParentName(int i) const;
     void Blink();
 
     std::int16_t kind = 0;
@@ -120,7 +122,6 @@ class TGeoObject : public TStreamable {
     void LeaveParents();
     // Description format `text` filled with the given texts in order of its %s.
     static std::string FormatText(int text, std::initializer_list<std::string> args);
-    std::string ParentName(int i) const;
 
   private:
     friend class TDrawing;

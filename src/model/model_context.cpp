@@ -4,6 +4,7 @@
 
 #include "settings/display_settings.h"
 #include "styles/styletables.h"
+#include "styles/text_output.h"
 
 double TModelContext::RangeRadius() const {
     const TRealPoint m = RangeCentre();
@@ -62,4 +63,27 @@ bool TModelContext::ErasesWhite() const {
 
 void TModelContext::ApplyDisplayMode(TDC& dc) const {
     dc.SetROP2(ErasesWhite() ? R2_COPYPEN : R2_NOTXORPEN);
+}
+
+bool TModelContext::WriteText(int x, int y, std::string_view text, bool centred,
+                              TRect& written) const {
+    if (!output.dc || !textOutput || !(textOutput->Ready() || textOutput->Direct())) {
+        return false;
+    }
+    textOutput->WriteText(*output.dc, x, y, text, centred);
+    written = {textOutput->LastX(), textOutput->LastY(),
+               textOutput->LastX() + textOutput->LastWidth(),
+               textOutput->LastY() + textOutput->LastHeight()};
+    return true;
+}
+
+TSize TModelContext::TextExtent(std::string_view text) const {
+    if (!output.dc || !textOutput) {
+        return {};
+    }
+    return textOutput->Extent(*output.dc, text);
+}
+
+int TModelContext::LineHeight() const {
+    return textOutput ? textOutput->LineHeight() : 0;
 }

@@ -4,12 +4,14 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "model/geometry.h"
 #include "platform/dc.h"
 #include "platform/types.h"
 
 class TStyleTables;
+class TTextOutput;
 struct TDisplaySettings;
 
 // The current output: normally the drawing window's context, replaced while a whole drawing
@@ -36,6 +38,12 @@ class TModelContext {
     TDisplaySettings& Settings() const { return *settings_; }
 
     TOutputState output;
+    // The program's one text output for names, measures and text boxes; none in tests that
+    // draw no text.
+    TTextOutput* textOutput = nullptr;
+    // The interaction's locus state: 4 while a locus recording drag runs, 3 and above while a
+    // locus action is in progress.
+    std::int16_t locusState = 0;
     // The drawing window's client area; the range disk and internal clipping follow it.
     TDrawingArea area;
     double pixelsPerCm = 96.0 / 2.54;
@@ -59,6 +67,12 @@ class TModelContext {
     std::int16_t HighlightBrush() const;
     std::int16_t TempShownBrush() const;
     std::int16_t MacroBrush() const;
+
+    // Writes a text into the current output with the current brush as its colour; written
+    // receives the rectangle it covers. False, and nothing written, without a text output.
+    bool WriteText(int x, int y, std::string_view text, bool centred, TRect& written) const;
+    TSize TextExtent(std::string_view text) const;
+    int LineHeight() const;
 
     // Display mode 2 paints over pictures and erases in white; otherwise drawing a picture
     // twice removes it.

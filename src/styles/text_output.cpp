@@ -57,14 +57,19 @@ bool TTextOutput::EnsureBitmap(TDC& target, int width, int height) {
     return true;
 }
 
-void TTextOutput::WriteText(TDC& target, int x, int y, std::string_view text, bool centred) {
+TSize TTextOutput::Extent(TDC& target, std::string_view text) {
     TSize extent{0, 0};
     if (direct_) {
         extent = target.GetTabbedTextExtent(text);
     }
-    if (!direct_ || extent.cx == 0) {
+    if ((!direct_ || extent.cx == 0) && memory_) {
         extent = memory_->GetTabbedTextExtent(text);
     }
+    return extent;
+}
+
+void TTextOutput::WriteText(TDC& target, int x, int y, std::string_view text, bool centred) {
+    const TSize extent = Extent(target, text);
     lastWidth_ = extent.cx;
     lastHeight_ = extent.cy;
     if (centred) {

@@ -22,6 +22,8 @@ class TTextOutput {
 
     // The target context's brush gives the colour of the letters.
     void WriteText(TDC& target, int x, int y, std::string_view text, bool centred);
+    // The extent that WriteText takes for the text in the target.
+    TSize Extent(TDC& target, std::string_view text);
     void SetDirect(bool on) { direct_ = on; }
     bool Direct() const { return direct_; }
 
