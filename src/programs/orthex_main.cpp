@@ -8,6 +8,7 @@
 #include "files/describe_file.h"
 #include "model/geo_object.h"
 #include "platform/strings.h"
+#include "print/geo_export.h"
 #include "settings/command_line.h"
 
 int main(int argc, char** argv) {
@@ -21,10 +22,11 @@ int main(int argc, char** argv) {
             return 0;
         case TCommandLine::TAction::Describe:
             return DescribeGeoFile(line.describeFile, std::cout, std::cerr);
+        case TCommandLine::TAction::Export:
+            return ExportGeoFile(line.describeFile, line.exportTarget, std::cerr);
         case TCommandLine::TAction::Error:
             std::cerr << FillFormat(LoadText(1602), {line.error}) << '\n';
             return 1;
-        case TCommandLine::TAction::Export:  // needs the picture output, which is not wired yet
         case TCommandLine::TAction::Run:
             break;
     }

@@ -44,6 +44,9 @@ TDC* TQtPrinter::BeginJob(const std::string& printerName, const std::string& tit
     }
     if (layout_) {
         printer->setPageLayout(*layout_);
+    } else if (printerName == kPdfEntry) {
+        // A file has no unprintable border: the page is the whole sheet.
+        printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     }
     printer->setDocName(QString::fromStdString(title));
     auto dc = std::make_unique<TQtDC>(printer.get());

@@ -1,0 +1,166 @@
+#include "print/geo_export.h"
+
+#include <sys/stat.h>
+
+#include <QGuiApplication>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <memory>
+
+#include "files/bmp_file.h"
+#include "files/drawing_files.h"
+#include "files/geo_document.h"
+#include "files/geo_format.h"
+#include "model/drawing_output.h"
+#include "model/geo_object.h"
+#include "platform/messagebox.h"
+#include "platform/qt/qt_bitmap.h"
+#include "platform/qt/qt_image_dc.h"
+#include "platform/strings.h"
+#include "print/drawing_export.h"
+#include "print/drawing_picture.h"
+#include "settings/display_settings.h"
+#include "styles/text_output.h"
+
+namespace {
+
+enum : int {
+    notFoundText = 454,
+    readErrorCaption = 450,
+    writeErrorText = 457,
+    writeErrorCaption = 449,
+    unknownFormatText = 1603,
+};
+
+// The client area of a drawing window on a common screen, as --describe loads with.
+constexpr TDrawingArea windowlessArea{1024, 768};
+
+// Without a display the boxes become lines on the error stream.
+class TStreamBox : public TMessageBox {
+  public:
+    explicit TStreamBox(std::ostream& out) : out_(out) {}
+    int Show(const std::string& text, const std::string& caption, unsigned) override {
+        out_ << caption << ": " << text << '\n';
+        return IDOK;
+    }
+    void Beep() override {}
+
+  private:
+    std::ostream& out_;
+};
+
+bool IsFile(const std::string& path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+std::string Extension(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    const std::size_t dot = path.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) {
+        return {};
+    }
+    std::string ext = path.substr(dot + 1);
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return ext;
+}
+
+bool WriteText(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    return !text.empty() && out.good();
+}
+
+// A page of the drawing's true size, one device unit per window pixel.
+bool WritePdf(TDrawing& drawing, const std::string& path) {
+    const TModelContext& ctx = drawing.Context();
+    const TExportRect rect{0, 0, ctx.area.w, ctx.area.h};
+    const TSize size = PictureExtent(rect, ctx.pixelsPerCm);
+    QPdfWriter writer(QString::fromStdString(path));
+    writer.setPageSize(QPageSize(QSizeF(size.cx / 100.0, size.cy / 100.0), QPageSize::Millimeter));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setResolution(static_cast<int>(std::lround(ctx.pixelsPerCm * 2.54)));
+    TQtDC dc(&writer);
+    if (!dc.Valid()) {
+        return false;
+    }
+    DrawPicture(drawing, dc, ctx.ClientRect());
+    return dc.End() && IsFile(path);
+}
+
+bool WriteDrawing(TDrawing& drawing, const std::string& ext, const std::string& path) {
+    if (ext == "svg") {
+        const TModelContext& ctx = drawing.Context();
+        return WriteText(path, DrawingSvg(drawing, {0, 0, ctx.area.w, ctx.area.h}));
+    }
+    if (ext == "pdf") {
+        return WritePdf(drawing, path);
+    }
+    const QImage image = WindowImage(drawing);
+    if (ext == "bmp") {
+        return WriteBmpFile(path, BitmapFromImage(image, image.rect()));
+    }
+    return image.save(QString::fromStdString(path), "PNG");
+}
+
+int Export(const std::string& geoPath, const std::string& outPath, std::ostream& err) {
+    RegisterGeoStreamTypes();
+    TStreamBox box(err);
+    const std::string ext = Extension(outPath);
+    if (ext != "png" && ext != "bmp" && ext != "svg" && ext != "pdf") {
+        err << FillFormat(LoadText(unknownFormatText), {outPath}) << '\n';
+        return 1;
+    }
+    if (!IsFile(geoPath)) {
+        MessageByNumber(box, notFoundText, readErrorCaption, MB_OK | MB_ICONSTOP);
+        return 1;
+    }
+    TDisplaySettings settings;
+    TGeoDocument document(settings);
+    document.Context().area = windowlessArea;
+    document.geoFileName = geoPath;
+    if (!LoadDrawing(document, box)) {
+        return 1;
+    }
+    if (!WriteDrawing(document.Drawing(), ext, outPath)) {
+        MessageByNumber(box, writeErrorText, writeErrorCaption, MB_OK | MB_ICONSTOP);
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+QImage WindowImage(TDrawing& drawing) {
+    TModelContext& ctx = drawing.Context();
+    TQtImageDC dc(ctx.area.w, ctx.area.h, ctx.pixelsPerCm * 2.54);
+    TTextOutput text(ctx.Settings());
+    text.Setup(dc);
+    TTextOutput* previous = ctx.textOutput;
+    ctx.textOutput = &text;
+    ctx.ApplyDisplayMode(dc);
+    DrawAll(drawing, dc);
+    ctx.textOutput = previous;
+    text.Release();
+    return dc.Image().copy();
+}
+
+int ExportGeoFile(const std::string& geoPath, const std::string& outPath, std::ostream& err) {
+    if (QCoreApplication::instance()) {
+        return Export(geoPath, outPath, err);
+    }
+    // No window is ever shown, so no display is needed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    int argc = 1;
+    char name[] = "orthex";
+    char* argv[] = {name, nullptr};
+    QGuiApplication app(argc, argv);
+    return Export(geoPath, outPath, err);
+}
