@@ -21,10 +21,11 @@ TEST_F(Describe, SavedDrawingIsDescribedOneLinePerObject) {
     auto* b = d.Add(std::make_unique<TBasePoint>(d, 200.0, 100.0, true));
     auto* s = d.Add(std::make_unique<TSegment>(d, a->Number(), b->Number(), false));
     auto* c = d.Add(std::make_unique<TBasePoint>(d, 300.0, 100.0, true));
-    a->SetName("A");
-    b->SetName("\u00C4");  // written as one CP1252 byte, printed as UTF-8
-    s->SetName("s1");
-    c->SetName("C");
+    // Named without name labels, which would be objects of their own.
+    a->name = "A";
+    b->name = "\u00C4";  // written as one CP1252 byte, printed as UTF-8
+    s->name = "s1";
+    c->name = "C";
     c->flags &= ~OF_DEFINED;
     document.geoFileName = Path("beschreibung.geo");
     ASSERT_TRUE(SaveDrawing(document, box));
