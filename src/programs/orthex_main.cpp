@@ -1,10 +1,10 @@
-// Until the main window exists the program says so instead of pretending to work; the options
-// for people and scripts need no window.
+// The options for people and scripts need no window; everything else opens the main window.
 #include <cstdio>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "app/geometry_app.h"
 #include "files/describe_file.h"
 #include "model/geo_object.h"
 #include "platform/strings.h"
@@ -30,6 +30,6 @@ int main(int argc, char** argv) {
         case TCommandLine::TAction::Run:
             break;
     }
-    std::fputs("ORTHEX 1.4: Das Hauptfenster ist noch nicht gebaut.\n", stderr);
-    return 1;
+    TGeometryApp app(argc, argv);
+    return app.Run();
 }

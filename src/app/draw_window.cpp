@@ -1,0 +1,198 @@
+#include "app/draw_window.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+
+#include "app/draw_placement.h"
+#include "app/qt_keys.h"
+#include "files/drawing_files.h"
+#include "files/geo_document.h"
+#include "model/model_context.h"
+#include "settings/display_settings.h"
+#include "ui/pictures.h"
+
+namespace {
+
+TMouseEvent MouseEvent(const QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    return {p.x(), p.y(), KeyFlags(event->modifiers())};
+}
+
+QCursor ProgramCursor(const char* name) {
+    QCursor cursor;
+    return LoadProgramCursor(name, cursor) ? cursor : QCursor(Qt::ArrowCursor);
+}
+
+}  // namespace
+
+TDrawWindow::TDrawWindow(QWidget* parent, THost& host, TGeoDocument& document)
+    : QWidget(parent),
+      host_(host),
+      document_(document),
+      screen_(1, 1, parent != nullptr ? parent->logicalDpiX() : 96),
+      core_(host, document) {
+    setObjectName("DrawWindow");
+    setMouseTracking(true);
+    setFocusPolicy(Qt::ClickFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    cursors_ = {
+        {TCursorShape::Arrow, QCursor(Qt::ArrowCursor)},
+        {TCursorShape::Wait, QCursor(Qt::WaitCursor)},
+        {TCursorShape::KreuzKreis, ProgramCursor("KREUZ_KREIS")},
+        {TCursorShape::Zange, ProgramCursor("ZANGE")},
+        {TCursorShape::Kreuz, ProgramCursor("KREUZ")},
+        {TCursorShape::Hand, ProgramCursor("HAND")},
+        {TCursorShape::HilfePfeil, ProgramCursor("HILFE_PFEIL")},
+    };
+}
+
+TDrawWindow::~TDrawWindow() {
+    // The objects outlive the window and erase themselves when freed.
+    if (document_.Context().output.dc == &screen_) {
+        document_.Context().output.dc = nullptr;
+    }
+}
+
+void TDrawWindow::LoadAtStart(const std::string& fileName) {
+    document_.geoFileName = fileName;
+    loadAtStart_ = true;
+}
+
+bool TDrawWindow::SetUp() {
+    core_.SetUp(width(), height());
+    bool loaded = false;
+    if (loadAtStart_) {
+        loadAtStart_ = false;
+        loaded = LoadDrawing(document_, host_.Messages());
+    }
+    Invalidate(true);
+    return loaded;
+}
+
+void TDrawWindow::Place(int clientWidth, int clientHeight, int toolBarHeight, int statusBarHeight) {
+    const TDrawPlacement place =
+        PlaceDrawWindow(clientWidth, clientHeight, toolBarHeight, statusBarHeight);
+    if (place.move) {
+        setGeometry(place.x, place.y, place.width, place.height);
+    }
+    core_.Resize(place.width, place.height);
+}
+
+void TDrawWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    screen_.Resize(width(), height());
+    core_.Resize(width(), height());
+    Invalidate(true);
+}
+
+void TDrawWindow::RepaintNow() {
+    screen_.Clear();
+    ++clears_;
+    core_.Paint(screen_);
+    eraseDue_ = false;
+    drawDue_ = false;
+    repaint();
+}
+
+void TDrawWindow::Invalidate(bool erase) {
+    if (erase || document_.Context().Settings().drawMode != 2) {
+        eraseDue_ = true;
+    } else {
+        drawDue_ = true;
+    }
+    update();
+}
+
+void TDrawWindow::DrawPending() {
+    if (eraseDue_) {
+        screen_.Clear();
+        ++clears_;
+        core_.Paint(screen_);
+    } else if (drawDue_) {
+        core_.Paint(screen_);
+    }
+    eraseDue_ = false;
+    drawDue_ = false;
+}
+
+void TDrawWindow::paintEvent(QPaintEvent*) {
+    DrawPending();
+    QPainter painter(this);
+    painter.drawImage(0, 0, screen_.Image());
+}
+
+void TDrawWindow::SetShape(TCursorShape shape) {
+    if (shape == shape_) {
+        return;
+    }
+    shape_ = shape;
+    setCursor(cursors_.at(shape));
+}
+
+void TDrawWindow::Capture(bool on) {
+    if (on && isVisible()) {
+        grabMouse();
+    } else if (!on && mouseGrabber() == this) {
+        releaseMouse();
+    }
+}
+
+void TDrawWindow::PostCommand(int command) {
+    QTimer::singleShot(0, this, [this, command] { core_.Command(command); });
+}
+
+void TDrawWindow::mousePressEvent(QMouseEvent* event) {
+    switch (event->button()) {
+        case Qt::LeftButton:
+            core_.LeftDown(MouseEvent(event));
+            break;
+        case Qt::RightButton:
+            core_.RightDown(MouseEvent(event));
+            break;
+        case Qt::MiddleButton:
+            core_.MiddleDown(MouseEvent(event));
+            break;
+        default:
+            break;
+    }
+}
+
+void TDrawWindow::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        core_.LeftUp(MouseEvent(event));
+    }
+}
+
+void TDrawWindow::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        core_.LeftDoubleClick(MouseEvent(event));
+    } else if (event->button() == Qt::RightButton) {
+        core_.RightDoubleClick(MouseEvent(event));
+    }
+}
+
+void TDrawWindow::mouseMoveEvent(QMouseEvent* event) {
+    core_.MouseMove(MouseEvent(event));
+}
+
+void TDrawWindow::KeyDown(QKeyEvent* event) {
+    if (const int key = VirtualKey(event->key())) {
+        core_.KeyDown(key, KeyFlags(event->modifiers()));
+    }
+}
+
+void TDrawWindow::KeyUp(QKeyEvent* event) {
+    if (const int key = VirtualKey(event->key()); key != 0 && !event->isAutoRepeat()) {
+        core_.KeyUp(key, KeyFlags(event->modifiers()));
+    }
+}
+
+void TDrawWindow::keyPressEvent(QKeyEvent* event) {
+    KeyDown(event);
+}
+
+void TDrawWindow::keyReleaseEvent(QKeyEvent* event) {
+    KeyUp(event);
+}

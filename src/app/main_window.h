@@ -1,0 +1,130 @@
+#pragma once
+// The program's frame window: the menu, the toolbar at the top, the drawing window in the
+// middle and the status bar at the bottom. It keeps the title in step with the GEO file, shows
+// prompts, turns toolbar clicks into commands, carries out a few commands itself and passes
+// every other command and key press on to the drawing window.
+
+#include <QMainWindow>
+#include <QSize>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/app_host.h"
+#include "settings/startup_files.h"
+#include "styles/text_output.h"
+
+class TDrawWindow;
+class TGeoDocument;
+class THelp;
+class TMacroFileAccess;
+class TMainMenu;
+class TMessageBox;
+class TStatusBar;
+class TTitlePage;
+class TToolBar;
+class TToolBarProfile;
+struct TDisplaySettings;
+
+// What the main window is started with.
+struct TMainWindowEnv {
+    TDisplaySettings* settings = nullptr;
+    TGeoDocument* document = nullptr;
+    TStartupFiles files;
+    // The command line after the program path.
+    std::vector<std::string> params;
+    // Empty: the primary screen's size.
+    QSize screen;
+    // Null: Qt message boxes.
+    TMessageBox* messages = nullptr;
+    // Null: the program's own help viewer on the help file.
+    THelp* help = nullptr;
+    // Null: no macro list; nothing to load or save.
+    TMacroFileAccess* macros = nullptr;
+    // Whether the set-up opens the title page.
+    bool titlePage = true;
+    // The program file that the first idle tasks check; empty: no check.
+    std::string checkedProgram;
+};
+
+class TMainWindow : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    static constexpr int kBlinkInterval = 150;
+
+    explicit TMainWindow(TMainWindowEnv env);
+    ~TMainWindow() override;
+
+    // Once the window exists: title, status bar, focus, menu profile, the title page. False
+    // with the text of a fatal failure in FailureText().
+    bool SetUp();
+    int FailureText() const { return failureText_; }
+
+    // A command from the menu, a toolbar button or the program.
+    void Command(int command);
+    // A help request: context and help command (HELP_CONTEXT …).
+    void Help(int context, unsigned command);
+    void ShowPrompt(int prompt);
+    void SetTitle(const std::string& fileName);
+    // Releases the toolbar button of the last command.
+    void ResetToolButton();
+    // During macro execution the prompt asks for the next start object: its number among the
+    // start objects and its pick category.
+    void SetStartObjectSource(std::function<std::pair<int, int>()> source);
+
+    TDrawWindow& DrawWindow() { return *drawWindow_; }
+    TStatusBar& StatusBar() { return *statusBar_; }
+    TToolBar& ToolBar() { return *toolBar_; }
+    TMainMenu& Menu() { return *menu_; }
+    TMessageBox& Messages() { return *messages_; }
+    TDisplaySettings& Settings() { return *env_.settings; }
+    const TStartupFiles& Files() const { return env_.files; }
+    TTextOutput& TextOutput() { return textOutput_; }
+    int CoordFieldWidth() const { return coordFieldWidth_; }
+    std::uint32_t LastToolButton() const { return lastToolButton_; }
+    bool FirstStart() const { return firstStart_; }
+    // The title page while it is open, else null.
+    TTitlePage* TitlePage() const { return titlePage_; }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void Layout();
+    void FirstIdle();
+    void ShowAbout();
+    bool OwnCommand(int command);
+    void ToolPressed(int flags, int button, int page);
+    void ToolReleased(int flags, int button, int page);
+    void ToolRightClicked();
+    void ToolTabClicked(int page);
+    void StartHelpCursor();
+    bool CanClose();
+    void NotAvailable();
+
+    TMainWindowEnv env_;
+    TAppHost host_;
+    std::unique_ptr<TMessageBox> ownMessages_;
+    TMessageBox* messages_;
+    THelp* help_;
+    TTextOutput textOutput_;
+    QWidget* client_;
+    TStatusBar* statusBar_;
+    TToolBar* toolBar_;
+    TDrawWindow* drawWindow_;
+    std::unique_ptr<TMainMenu> menu_;
+    std::unique_ptr<TToolBarProfile> toolBarProfile_;
+    std::function<std::pair<int, int>()> startObjectSource_;
+    TTitlePage* titlePage_ = nullptr;
+    bool firstStart_ = true;
+    int coordFieldWidth_ = 0;
+    int failureText_ = 0;
+    std::uint32_t lastToolButton_ = 0;
+};

@@ -1,0 +1,19 @@
+#pragma once
+// The check that the program file is the one the build made: the build writes the SHA-256 of
+// the program into a file beside it, named like the program with ".sha256" appended.
+
+#include <string>
+
+enum class TProgramCheck {
+    Passed,
+    NoChecksum,  // no checksum file: nothing to compare with, the check passes
+    Altered,     // the program differs from its checksum, or cannot be read
+};
+
+std::string ChecksumPath(const std::string& programPath);
+
+// programPath is the program file itself, not a link to it.
+TProgramCheck CheckProgramFile(const std::string& programPath);
+
+// The SHA-256 of a file as 64 hexadecimal digits; empty when it cannot be read.
+std::string FileSha256(const std::string& path);
