@@ -154,10 +154,12 @@ int ExportGeoFile(const std::string& geoPath, const std::string& outPath, std::o
     if (QCoreApplication::instance()) {
         return Export(geoPath, outPath, err);
     }
-    // No window is ever shown, so no display is needed.
+    // No window is ever shown, so no display is needed; the error stream carries the
+    // program's own messages only.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     int argc = 1;
     char name[] = "orthex";
     char* argv[] = {name, nullptr};
