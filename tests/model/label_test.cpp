@@ -59,6 +59,7 @@ TEST_F(Labels, SegmentLabelKeepsSideAndFractionWhenTheSegmentTurns) {
     TSegment* s = Make<TSegment>(a->Number(), b->Number(), true);
     s->ShowName(true);
     TNameLabel* label = LabelOf(s);
+    ASSERT_NE(label, nullptr);
     EXPECT_NEAR(label->posX, 400, 1e-9);
     EXPECT_NEAR(label->posY, 285, 1e-9) << "15 above the middle";
     DragLabel(label, 400, 285, 450, 330);

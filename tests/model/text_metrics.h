@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "model/label_factory.h"
 #include "model_fixture.h"
 #include "platform/cp1252.h"
 #include "styles/text_output.h"
@@ -37,6 +38,8 @@ struct TTextFixture : TModelFixture {
     TTextOutput text{settings};
 
     TTextFixture() {
+        // Other tests put their own label maker in place.
+        SetLabelFactory(MakeNameLabel);
         text.Setup(dc);
         ctx.textOutput = &text;
         ctx.output.dc = &dc;
