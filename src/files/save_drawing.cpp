@@ -3,6 +3,7 @@
 #include "files/geo_format.h"
 #include "files/replacing_file.h"
 #include "files/style_compaction.h"
+#include "model/drawing_terms.h"
 #include "platform/messagebox.h"
 #include "platform/stream.h"
 #include "platform/strings.h"
@@ -10,6 +11,13 @@
 bool SaveDrawing(TGeoDocument& document, TMessageBox& box) {
     document.Drawing().DiscardWithdrawn();
     CompactStyles(document.Drawing(), document.Styles());
+    // The texts follow the names of the objects they measure.
+    const TDrawingTerms terms(document.Drawing());
+    for (const auto& term : document.watched) {
+        if (term) {
+            term->Regenerate(terms);
+        }
+    }
     TReplacingFile file(document.geoFileName);
     bool ok = file.Created();
     if (ok) {

@@ -3,11 +3,15 @@
 #include <vector>
 
 #include "model/circle_intersection.h"
+#include "model/distance_measure.h"
 #include "model/drawing.h"
+#include "model/drawing_terms.h"
 #include "model/fixed_segment.h"
 #include "model/kinds.h"
 #include "model/model_context.h"
 #include "model/second_intersection.h"
+#include "model/term_angle_line.h"
+#include "model/term_circle.h"
 #include "settings/display_settings.h"
 
 namespace {
@@ -20,6 +24,25 @@ std::vector<std::int16_t> NumbersOfKind(const TDrawing& drawing, std::int16_t ki
         }
     }
     return numbers;
+}
+
+// A distance between two points that a straight object joins needs no line of its own.
+void DecideOwnLines(TDrawing& drawing) {
+    for (int i = 0; i < drawing.Count(); ++i) {
+        auto* measure = dynamic_cast<TDistanceMeasure*>(drawing.At(i));
+        if (!measure || measure->kind != kDistanceMeasure) {
+            continue;
+        }
+        std::int16_t joining = 0;
+        const bool joined =
+            measure->cat1 == 29 && measure->cat2 == 29 &&
+            drawing.FindEquivalent(39, measure->parents[0], measure->parents[1], 0, 0, "", joining);
+        if (joined) {
+            measure->flags &= ~OF_OWN_LINE;
+        } else {
+            measure->flags |= OF_OWN_LINE;
+        }
+    }
 }
 
 // Older files did not know that a circle intersection can be a point that exists already.
@@ -91,12 +114,34 @@ void AddCoordinateSystem(TDrawing& drawing) {
                                    context.Settings().coordSystemVisible);
 }
 
+// Measure calls in the terms of 1.3 lack the list of the measured objects.
+void CompleteTerms(TDrawing& drawing) {
+    const TDrawingTerms terms(drawing);
+    for (int i = 0; i < drawing.Count(); ++i) {
+        TTerm* term = nullptr;
+        if (const auto* circle = dynamic_cast<const TTermCircle*>(drawing.At(i))) {
+            term = circle->Term();
+        } else if (const auto* line = dynamic_cast<const TTermAngleLine*>(drawing.At(i))) {
+            term = line->Term();
+        }
+        if (term) {
+            term->CompleteParentLists(terms);
+        }
+    }
+}
+
 }  // namespace
 
 void UpgradeDrawing(TDrawing& drawing, const std::string& header) {
+    if (header <= "ORTHEX 1.1") {
+        DecideOwnLines(drawing);
+    }
     if (header <= "ORTHEX 1.2") {
         FindKnownPoints(drawing);
         DissolveSecondIntersections(drawing);
         AddCoordinateSystem(drawing);
+    }
+    if (header == "ORTHEX 1.3") {
+        CompleteTerms(drawing);
     }
 }

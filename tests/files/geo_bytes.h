@@ -107,12 +107,12 @@ struct TGeoBytes {
 
 constexpr double screenScale = 96.0 / 2.54;
 
-// Everything after the header of a drawing with the coordinate system, a named red point A (6),
-// an unnamed hidden point (7), the segment s1 (8), the circle k1 about A through 7 (9) and
-// the circle k2 of fixed radius about A (10).
-inline TGeoBytes SampleCollections() {
+// Everything after the header of a drawing with the coordinate system (unit e1x), a named red
+// point A (6), an unnamed hidden point (7), the segment s1 (8), the circle k1 about A through 7
+// (9) and the circle k2 of fixed radius about A (10).
+inline TGeoBytes SampleCollections(double e1x = screenScale) {
     TGeoBytes b;
-    b.Pens().Brushes().Drawing(11, 10).CoordinateSystem(400, 300, screenScale);
+    b.Pens().Brushes().Drawing(11, 10).CoordinateSystem(400, 300, e1x);
     b.Base(153, 6, 10, "A", true, 0x3200, {}, {8, 9, 10}).Point(100, 100);
     b.Base(153, 7, 10, "", false, 0x3000, {}, {8, 9}).Point(200, 150);
     b.Base(159, 8, 31, "s1", false, 0x3200, {6, 7}, {}, 7).Straight(100, 100, 200, 150);
@@ -122,12 +122,21 @@ inline TGeoBytes SampleCollections() {
     return b;
 }
 
-// The whole file as this version writes it, with the first watched term "2" and no second.
-inline std::vector<std::uint8_t> SampleFile(double scale = screenScale) {
+// A file of the given version: header, collections, the scale (from 1.4 on), then the first
+// watched term "2" and no second.
+inline std::vector<std::uint8_t> GeoFile(const std::string& header, const TGeoBytes& collections,
+                                         double scale = screenScale) {
     TGeoBytes b;
-    b.Text("ORTHEX 1.4");
-    const TGeoBytes collections = SampleCollections();
+    b.Text(header);
     b.data.insert(b.data.end(), collections.data.begin(), collections.data.end());
-    b.Real(scale).ConstantTerm("2", 2).I16(0);
+    if (header >= "ORTHEX 1.4") {
+        b.Real(scale);
+    }
+    b.ConstantTerm("2", 2).I16(0);
     return b.data;
+}
+
+// The sample as this version writes it.
+inline std::vector<std::uint8_t> SampleFile(double scale = screenScale) {
+    return GeoFile("ORTHEX 1.4", SampleCollections(), scale);
 }

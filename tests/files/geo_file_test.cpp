@@ -5,6 +5,7 @@
 #include "geo_bytes.h"
 #include "model/base_point.h"
 #include "model/circle.h"
+#include "model/drawing_terms.h"
 #include "model/fixed_circle.h"
 #include "model/origin.h"
 #include "model/segment.h"
@@ -103,6 +104,30 @@ TEST_F(GeoFile, UnusedPenIsDroppedAndTheObjectsRenumbered) {
     ASSERT_TRUE(SaveDrawing(document, box));
     EXPECT_EQ(q->pen, bluePen - 1);
     EXPECT_EQ(document.Styles().pens.PenHandle(q->pen).colour, RGB(0, 0, 255));
+}
+
+TEST_F(GeoFile, WatchedTermsAreWrittenAsTheirTreesPrint) {
+    TDrawing& d = document.Drawing();
+    d.CreateCoordinateSystem(400, 300, 1, false);
+    auto* a = d.Add(std::make_unique<TBasePoint>(d, 100.0, 100.0, true));
+    auto* b = d.Add(std::make_unique<TBasePoint>(d, 200.0, 100.0, true));
+    a->name = "A";
+    b->name = "B";
+    TDrawingTerms terms(d);
+    document.watched[1] = std::make_unique<TTerm>();
+    document.watched[1]->Parse(terms, "2 *   D( A ; B )");
+    ASSERT_EQ(document.watched[1]->Status(), tsValid);
+    std::unique_ptr<TTerm> printed = document.watched[1]->Copy();
+    printed->Regenerate(terms);
+    ASSERT_NE(printed->Text(), "2 *   D( A ; B )");
+    document.geoFileName = Path("terme.geo");
+    ASSERT_TRUE(SaveDrawing(document, box));
+    document.watched[1].reset();
+
+    ASSERT_TRUE(LoadDrawing(document, box));
+    EXPECT_EQ(document.watched[0], nullptr);
+    ASSERT_NE(document.watched[1], nullptr);
+    EXPECT_EQ(document.watched[1]->Text(), printed->Text());
 }
 
 TEST_F(GeoFile, FileEndingAfterTheScaleLoadsWithoutWatchedTerms) {
