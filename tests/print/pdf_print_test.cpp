@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include "model/model_fixture.h"
+#include "model/segment.h"
+#include "platform/qt/qt_printer.h"
+#include "print/print_commands.h"
+#include "print/printer_selection.h"
+#include "ui/queued_box.h"
+
+namespace {
+
+constexpr int kDpi = 72;
+
+// Inked extent of a rasterised page.
+struct TInk {
+    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+    bool Empty() const { return right < 0; }
+};
+
+TInk InkOf(const QImage& page) {
+    TInk ink;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            if (qGray(page.pixel(x, y)) < 128) {
+                ink.left = std::min(ink.left, x);
+                ink.right = std::max(ink.right, x);
+                ink.top = std::min(ink.top, y);
+                ink.bottom = std::max(ink.bottom, y);
+            }
+        }
+    }
+    return ink;
+}
+
+struct PdfPrint : TModelFixture, testing::Test {
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("orthex_pdf_" + std::to_string(::getpid()));
+    TQtPrinter printer;
+    TPrinterSelection selection{printer};
+    TQueuedBox box;
+    TPrintEnv env{printer, selection, box, {}, nullptr, {}};
+
+    PdfPrint() {
+        std::filesystem::create_directories(dir);
+        selection.Choose("PDF-Datei");
+    }
+    ~PdfPrint() override { std::filesystem::remove_all(dir); }
+
+    // A segment between hidden points, in centimetres on the screen.
+    void Segment(double x1, double y1, double x2, double y2) {
+        const double c = ctx.pixelsPerCm;
+        auto* a = Point(x1 * c, y1 * c, false);
+        auto* b = Point(x2 * c, y2 * c, false);
+        Make<TSegment>(a->Number(), b->Number(), true);
+    }
+
+    // Prints to figur.pdf and rasterises its page at kDpi.
+    QImage PrintAndRasterise() {
+        const auto geo = dir / "figur.geo";
+        EXPECT_EQ(PrintCommand(env, drawing, geo.string(), false), TPrintResult::Printed);
+        const auto pdf = dir / "figur.pdf";
+        EXPECT_TRUE(std::filesystem::exists(pdf));
+        const std::string command = "pdftoppm -r " + std::to_string(kDpi) + " -gray -singlefile " +
+                                    pdf.string() + " " + (dir / "seite").string();
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        QImage page(QString::fromStdString((dir / "seite.pgm").string()));
+        std::filesystem::remove(pdf);
+        return page;
+    }
+    static double Px(double cm) { return cm * kDpi / 2.54; }
+};
+
+TEST_F(PdfPrint, SegmentMeasuresScaleTimesItsScreenLength) {
+    Segment(1, 1, 6, 1);
+    for (const double scale : {1.0, 2.0, 0.5}) {
+        settings.printScale = scale;
+        const QImage page = PrintAndRasterise();
+        ASSERT_FALSE(page.isNull());
+        const TInk ink = InkOf(page);
+        ASSERT_FALSE(ink.Empty()) << scale;
+        EXPECT_NEAR(ink.right - ink.left + 1, Px(5 * scale), 2) << "scale " << scale;
+        EXPECT_NEAR(ink.left, Px(scale), 2) << "scale " << scale;
+    }
+}
+
+TEST_F(PdfPrint, MarginTenPutsTheOriginAtTenAndFivePerCent) {
+    Segment(1, 1, 6, 1);
+    settings.printMargin = 10;
+    const QImage page = PrintAndRasterise();
+    ASSERT_LT(page.width(), page.height());
+    const TInk ink = InkOf(page);
+    EXPECT_NEAR(ink.left, 0.10 * page.width() + Px(1), 2);
+    EXPECT_NEAR(ink.top, 0.05 * page.height() + Px(1), 2);
+}
+
+TEST_F(PdfPrint, PortraitPageIsCutAtTheMiddleAndMarginFiftyLeavesItBlank) {
+    // From 1 cm down to 25 cm: the lower half of the page stays white.
+    Segment(2, 1, 2, 25);
+    const QImage page = PrintAndRasterise();
+    const TInk ink = InkOf(page);
+    EXPECT_NEAR(ink.top, Px(1), 2);
+    EXPECT_NEAR(ink.bottom, page.height() / 2, 2);
+
+    settings.printMargin = 50;
+    EXPECT_TRUE(InkOf(PrintAndRasterise()).Empty());
+    EXPECT_TRUE(box.shown.empty());
+}
+
+}  // namespace
