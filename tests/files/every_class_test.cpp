@@ -110,7 +110,9 @@ TEST_F(EveryClass, DrawingWithOneObjectOfEachClassComesBackByteForByte) {
     EXPECT_TRUE(box.shown.empty()) << Texts().front();
     ASSERT_EQ(other.Drawing().Count(), d.Count());
     for (int i = 0; i < d.Count(); ++i) {
-        EXPECT_EQ(typeid(*other.Drawing().At(i)), typeid(*d.At(i))) << i;
+        const TGeoObject& loaded = *other.Drawing().At(i);
+        const TGeoObject& original = *d.At(i);
+        EXPECT_EQ(typeid(loaded), typeid(original)) << i;
     }
     other.geoFileName = Path("wieder.geo");
     ASSERT_TRUE(SaveDrawing(other, box));
