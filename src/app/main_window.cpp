@@ -329,7 +329,8 @@ void TMainWindow::ResetToolButton() {
     }
 }
 
-void TMainWindow::ToolPressed(int, int, int page) {
+void TMainWindow::ToolPressed(int, int button, int page) {
+    pressOnButton_ = button != 0;
     if (page != kFormPage && drawWindow_->Core().state.helpMode == 0) {
         drawWindow_->Core().Escape();
     }
@@ -339,7 +340,11 @@ void TMainWindow::ToolReleased(int flags, int button, int page) {
     TInteraction& core = drawWindow_->Core();
     lastToolButton_ = (static_cast<std::uint32_t>(page) << 16) | static_cast<std::uint32_t>(button);
     if (!(flags & TToolBar::kButtonDownFlag)) {
-        core.Escape();
+        // Only a command button that was let go cancels; a click on a tab or on the form and
+        // colour page, whose radio buttons go up and down, keeps the running mode.
+        if (pressOnButton_ && page != kFormPage) {
+            core.Escape();
+        }
         return;
     }
     if (page == kFormPage) {
@@ -371,6 +376,7 @@ void TMainWindow::ToolRightClicked() {
 }
 
 void TMainWindow::ToolTabClicked(int page) {
+    pressOnButton_ = false;
     ResetToolButton();
     if (page == kFormPage) {
         drawWindow_->Core().Command(kCmdEditDrawing);

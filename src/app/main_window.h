@@ -127,4 +127,6 @@ class TMainWindow : public QMainWindow {
     int coordFieldWidth_ = 0;
     int failureText_ = 0;
     std::uint32_t lastToolButton_ = 0;
+    // The last press on the toolbar went down on a button.
+    bool pressOnButton_ = false;
 };
