@@ -45,6 +45,9 @@ class TMacro : public TStreamable {
     // The MAK file it was loaded from or saved to; not stored in the file.
     std::optional<std::string> fileName;
     std::int16_t commandNumber = 0;
+    // The file holds the macro as it stands: it was loaded or written and its texts have not
+    // been edited since. A macro without it is offered for saving when the program ends.
+    bool saved = false;
     // Used while recording; not stored.
     std::int16_t lowestStart = 32767;
     std::int16_t nextStartKey = -100;

@@ -43,6 +43,7 @@ bool TMacroList::AddLoaded(std::unique_ptr<TMacro> macro, const std::string& pat
         return false;
     }
     macro->fileName = path;
+    macro->saved = true;
     macros_.push_back(std::move(macro));
     AddMenuEntry(*macros_.back());
     return true;

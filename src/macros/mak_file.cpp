@@ -77,5 +77,6 @@ bool SaveMacroFile(TMacro& macro, const std::string& path, TMessageBox& box) {
         MessageByNumber(box, 457, 449, MB_OK | MB_ICONSTOP);
         return false;
     }
+    macro.saved = true;
     return true;
 }
