@@ -30,6 +30,7 @@ constexpr int kPromptMoveSheet = 19;
 constexpr int kTextNoFileInfo = 466;
 constexpr int kCaptionFileInfo = 467;
 constexpr int kCaptionAttention = 528;
+constexpr int kTextLocusUndefined = 549;
 constexpr int kTextCannotRepeat = 550;
 constexpr int kTextUnknownCommand = 554;
 constexpr int kCaptionLogicalError = 555;
@@ -143,11 +144,10 @@ void TInteraction::IdlePress(const TMouseEvent& event) {
         return;
     }
     hits = FindHits(Drawing(), event.x, event.y, kDragCategory);
-    if (!hits.Empty()) {
-        const std::int16_t n = SmallestKindHit(Drawing(), hits);
-        const TGeoObject* object = Drawing().ObjectByNumber(n);
-        if (object != nullptr && object->kind == kBasePoint) {
-            dragObject_ = n;
+    if (drag_.Grab(Drawing(), hits, {event.x, event.y})) {
+        if (drag_.IsLabel()) {
+            state.commandMode = kModeMoveLabel;
+            host_.SetCursor(TCursorShape::Hand);
         }
         return;
     }
@@ -170,6 +170,9 @@ void TInteraction::LeftUp(const TMouseEvent& event) {
         case 0:
             IdleRelease();
             break;
+        case kModeMoveLabel:
+            LabelRelease();
+            break;
         case kModeMoveSheet:
             EndMode();
             break;
@@ -184,6 +187,23 @@ void TInteraction::LeftUp(const TMouseEvent& event) {
 void TInteraction::IdleRelease() {
     selection.Release();
     EndMode();
+    DropUndefinedLocusLines();
+}
+
+void TInteraction::LabelRelease() {
+    drag_.Drop(Drawing());
+    EndMode();
+}
+
+void TInteraction::DropUndefinedLocusLines() {
+    TDrawing& drawing = Drawing();
+    if (!drawing.locusDirty) {
+        return;
+    }
+    MessageByNumber(host_.Messages(), kTextLocusUndefined, kCaptionAttention, MB_ICONSTOP);
+    drawing.DeleteUndefinedLocusLines();
+    EndMode();
+    host_.Repaint();
 }
 
 void TInteraction::LeftDoubleClick(const TMouseEvent& event) {
@@ -215,6 +235,7 @@ void TInteraction::MouseMove(const TMouseEvent& event) {
     if (buttonDown) {
         switch (state.commandMode) {
             case 0:
+            case kModeMoveLabel:
                 IdleMove(event);
                 break;
             case kModeMoveSheet:
@@ -226,9 +247,9 @@ void TInteraction::MouseMove(const TMouseEvent& event) {
                 }
                 break;
         }
-        if (dragObject_ != 0) {
+        if (drag_.Number() != 0) {
             if (const auto* point =
-                    dynamic_cast<const TBasePoint*>(Drawing().ObjectByNumber(dragObject_))) {
+                    dynamic_cast<const TBasePoint*>(Drawing().ObjectByNumber(drag_.Number()))) {
                 shown = point->Position();
             }
         }
@@ -247,11 +268,8 @@ void TInteraction::MouseMove(const TMouseEvent& event) {
 }
 
 void TInteraction::IdleMove(const TMouseEvent& event) {
-    if (dragObject_ != 0) {
-        TDrawing& drawing = Drawing();
-        drawing.dragX = static_cast<std::int16_t>(event.x);
-        drawing.dragY = static_cast<std::int16_t>(event.y);
-        drawing.DragUpdate(dragObject_);
+    if (drag_.Number() != 0) {
+        drag_.Follow(Drawing(), {event.x, event.y});
         host_.WatchedValuesChanged();
         if (Settings().drawMode == kOpaqueDrawing) {
             host_.Invalidate(false);
@@ -499,7 +517,7 @@ void TInteraction::Escape() {
 
 void TInteraction::EndMode() {
     buttonDown = false;
-    dragObject_ = 0;
+    drag_.Clear();
     TDrawing& drawing = Drawing();
     drawing.HideTemporarilyShown();
     if (blinking) {

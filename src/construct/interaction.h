@@ -8,6 +8,7 @@
 #include <string>
 
 #include "construct/command_modes.h"
+#include "construct/drag_object.h"
 #include "construct/hit_list.h"
 #include "construct/selection_rect.h"
 #include "platform/types.h"
@@ -110,6 +111,8 @@ class TInteraction {
     void IdlePress(const TMouseEvent& event);
     void IdleMove(const TMouseEvent& event);
     void IdleRelease();
+    void LabelRelease();
+    void DropUndefinedLocusLines();
     void ChooseCursor();
     void UpdateReadout(TRealPoint mouse);
     bool IdleKey(int key, int keys);
@@ -122,7 +125,7 @@ class TInteraction {
     TCommandModes* modes_ = nullptr;
     int width_ = 0;
     int height_ = 0;
-    // The free point being dragged in idle mode, 0 for none.
-    std::int16_t dragObject_ = 0;
+    // What the idle press grabbed.
+    TDragObject drag_;
     TPoint sheetAnchor_;
 };
