@@ -10,6 +10,7 @@
 #include "construct/construct_modes.h"
 #include "construct/constructions.h"
 #include "construct/dialog_rules_term.h"
+#include "construct/dialog_rules_value.h"
 #include "construct/dialogs.h"
 #include "model/drawing_terms.h"
 #include "platform/strings.h"
@@ -17,7 +18,7 @@
 
 class TScriptedDialogs : public TConstructDialogs {
   public:
-    bool AskConstant(const std::string& label, std::string& buffer, std::size_t) override {
+    bool AskConstant(const std::string& label, std::string& buffer, std::size_t size) override {
         labels.push_back(label);
         proposed.push_back(buffer);
         if (constants.empty() || !constants.front()) {
@@ -26,7 +27,7 @@ class TScriptedDialogs : public TConstructDialogs {
             }
             return false;
         }
-        buffer = *constants.front();
+        buffer = ConstantBufferText(*constants.front(), size);
         constants.pop_front();
         return true;
     }
