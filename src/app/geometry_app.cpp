@@ -7,6 +7,7 @@
 #include "app/main_window.h"
 #include "files/geo_document.h"
 #include "files/geo_format.h"
+#include "macros/macro_list.h"
 #include "platform/strings.h"
 #include "settings/display_settings.h"
 
@@ -38,11 +39,13 @@ int TGeometryApp::Run() {
     }
 
     TDisplaySettings settings;
+    TMacroList macros;
     TGeoDocument document(settings);
     TMainWindowEnv env;
     env.settings = &settings;
     env.document = &document;
     env.files = files;
+    env.macroList = &macros;
     const QStringList items = arguments();
     for (qsizetype i = 1; i < items.size(); ++i) {
         env.params.push_back(items[i].toStdString());

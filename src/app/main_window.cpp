@@ -19,6 +19,7 @@
 #include "app/window_title.h"
 #include "construct/prompt_text.h"
 #include "files/geo_document.h"
+#include "macros/macro_list.h"
 #include "model/drawing.h"
 #include "platform/help.h"
 #include "platform/messagebox.h"
@@ -115,6 +116,11 @@ TMainWindow::TMainWindow(TMainWindowEnv env)
     connect(toolBar_, &TToolBar::RightClicked, this, [this] { ToolRightClicked(); });
     connect(toolBar_, &TToolBar::TabClicked, this, &TMainWindow::ToolTabClicked);
 
+    if (env_.macroList != nullptr) {
+        env_.macroList->SetMenuChanged([this] { RebuildMacroItems(); });
+        RebuildMacroItems();
+    }
+
     LoadSettings(env_.files.iniPath, "USER", *env_.settings);
     env_.settings->profileNumber = static_cast<std::int16_t>(
         ProfileFromCommandLine(env_.files.iniPath, env_.params, env_.settings->profileNumber));
@@ -127,6 +133,9 @@ TMainWindow::TMainWindow(TMainWindowEnv env)
 }
 
 TMainWindow::~TMainWindow() {
+    if (env_.macroList != nullptr) {
+        env_.macroList->SetMenuChanged(nullptr);
+    }
     help_->Quit();
     // The drawing outlives the window.
     if (env_.document->Context().textOutput == &textOutput_) {
@@ -231,8 +240,33 @@ void TMainWindow::SetStartObjectSource(std::function<std::pair<int, int>()> sour
 }
 
 void TMainWindow::Command(int command) {
-    if (!OwnCommand(command)) {
-        drawWindow_->Core().Command(command);
+    if (OwnCommand(command)) {
+        return;
+    }
+    TInteraction& core = drawWindow_->Core();
+    const int macro = env_.macroList != nullptr ? env_.macroList->FindMacroByNumber(command) : -1;
+    if (macro < 0) {
+        core.Command(command);
+    } else if (core.state.helpMode != 0) {
+        core.MacroHelp(macro);
+        core.Escape();
+    } else {
+        core.RunMacro(macro);
+    }
+}
+
+void TMainWindow::RebuildMacroItems() {
+    QMenu* popup = menu_->Popup(macroPopupIndex);
+    for (QAction* item : macroItems_) {
+        popup->removeAction(item);
+        delete item;
+    }
+    macroItems_.clear();
+    for (const TMacroMenuEntry& entry : env_.macroList->MenuEntries()) {
+        QAction* item = popup->addAction(QString::fromStdString(entry.text));
+        const int command = entry.command;
+        connect(item, &QAction::triggered, this, [this, command] { Command(command); });
+        macroItems_.push_back(item);
     }
 }
 

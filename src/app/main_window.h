@@ -4,6 +4,7 @@
 // prompts, turns toolbar clicks into commands, carries out a few commands itself and passes
 // every other command and key press on to the drawing window.
 
+#include <QAction>
 #include <QMainWindow>
 #include <QSize>
 #include <cstdint>
@@ -22,6 +23,7 @@ class TDrawWindow;
 class TGeoDocument;
 class THelp;
 class TMacroFileAccess;
+class TMacroList;
 class TMainMenu;
 class TMessageBox;
 class TStatusBar;
@@ -43,8 +45,10 @@ struct TMainWindowEnv {
     TMessageBox* messages = nullptr;
     // Null: the program's own help viewer on the help file.
     THelp* help = nullptr;
-    // Null: no macro list; nothing to load or save.
+    // Null: no macro files to load or save.
     TMacroFileAccess* macros = nullptr;
+    // Null: no macro commands; otherwise their menu entries follow the list.
+    TMacroList* macroList = nullptr;
     // Whether the set-up opens the title page.
     bool titlePage = true;
     // The program file that the first idle tasks check; empty: no check.
@@ -108,6 +112,8 @@ class TMainWindow : public QMainWindow {
     void StartHelpCursor();
     bool CanClose();
     void NotAvailable();
+    // The Makro pop-up's items behind its separator, one per macro.
+    void RebuildMacroItems();
 
     TMainWindowEnv env_;
     TAppHost host_;
@@ -122,6 +128,7 @@ class TMainWindow : public QMainWindow {
     std::unique_ptr<TMainMenu> menu_;
     std::unique_ptr<TToolBarProfile> toolBarProfile_;
     std::function<std::pair<int, int>()> startObjectSource_;
+    std::vector<QAction*> macroItems_;
     TTitlePage* titlePage_ = nullptr;
     bool firstStart_ = true;
     int coordFieldWidth_ = 0;

@@ -18,6 +18,7 @@
 #include "construct/command_modes.h"
 #include "files/geo_document.h"
 #include "files/geo_format.h"
+#include "macros/macro_list.h"
 #include "platform/help.h"
 #include "platform/messagebox.h"
 #include "settings/display_settings.h"
@@ -65,8 +66,8 @@ class TRecordingModes : public TCommandModes {
         commands.push_back(command);
         return true;
     }
-    void RunMacro(int) override {}
-    void MacroHelp(int) override {}
+    void RunMacro(int index) override { macrosRun.push_back(index); }
+    void MacroHelp(int index) override { macroHelps.push_back(index); }
     void Press(const TMouseEvent&) override {}
     void Move(const TMouseEvent&) override {}
     void Release(const TMouseEvent&) override {}
@@ -76,6 +77,8 @@ class TRecordingModes : public TCommandModes {
     int PickCategory() const override { return 29; }
     void Escape() override { ++escapes; }
     std::vector<int> commands;
+    std::vector<int> macrosRun;
+    std::vector<int> macroHelps;
     int escapes = 0;
 };
 
@@ -99,6 +102,7 @@ struct TAppFixture {
     TQueuedMessages messages;
     TRecordingHelp help;
     TRecordingModes modes;
+    TMacroList macroList;
     std::unique_ptr<TMainWindow> window;
 
     TAppFixture() {
@@ -122,6 +126,7 @@ struct TAppFixture {
         env.screen = screen;
         env.messages = &messages;
         env.help = &help;
+        env.macroList = &macroList;
         env.titlePage = false;
         window = std::make_unique<TMainWindow>(std::move(env));
         window->SetUp();

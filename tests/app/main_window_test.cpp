@@ -229,6 +229,25 @@ TEST_F(MainWindowTest, MacroPromptNamesTheNextStartObject) {
     EXPECT_EQ(FieldText(1), "2. Startobjekt: Geben Sie einen Kreis ein ! ");
 }
 
+TEST_F(MainWindowTest, MacroCommandsRunTheirMacroOrShowItsHelp) {
+    Start();
+    UseModes();
+    macroList.Create("Inkreis", "");
+    TMacro& second = macroList.Create("Umkreis", "");
+    macroList.AddMenuEntry(second);
+    const QList<QAction*> items = window->Menu().Popup(macroPopupIndex)->actions();
+    ASSERT_EQ(items.size(), 7);
+    EXPECT_EQ(items.back()->text(), "Umkreis");
+
+    items.back()->trigger();
+    EXPECT_EQ(modes.macrosRun, std::vector<int>{1});
+    Core().state.helpMode = 2;
+    items.back()->trigger();
+    EXPECT_EQ(modes.macroHelps, std::vector<int>{1});
+    EXPECT_EQ(Core().state.helpMode, 0);
+    EXPECT_TRUE(modes.commands.empty());
+}
+
 TEST_F(MainWindowTest, KeysGivenToTheMainWindowReachTheDrawingWindow) {
     Start();
     const double cx = Core().ClientWidth() * 0.5;
