@@ -1,11 +1,12 @@
 # The distribution directory: orthex-install, INSTALL.INI and ORTHEX's files, the help file
-# packed with orthex-compress. Included from the top CMakeLists.txt it defines the target
-# `distribution`; run with -P it lays the directory out:
+# packed with orthex-compress, and the sample drawings beside them, which the script copies by
+# the pattern *.GEO. Included from the top CMakeLists.txt it defines the target `distribution`;
+# run with -P it lays the directory out:
 #   cmake -DOUT=<dir> -DINSTALLER=<file> -DPROGRAM=<file> -DCOMPRESS=<file> -DRES=<res/install>
-#         -DINI=<res/ORTHEX.INI> -DHELP=<help file> -P Distribution.cmake
+#         -DINI=<res/ORTHEX.INI> -DHELP=<help file> -DSAMPLES=<res/samples> -P Distribution.cmake
 
 if(CMAKE_SCRIPT_MODE_FILE)
-    foreach(var OUT INSTALLER PROGRAM COMPRESS RES INI HELP)
+    foreach(var OUT INSTALLER PROGRAM COMPRESS RES INI HELP SAMPLES)
         if(NOT DEFINED ${var})
             message(FATAL_ERROR "Distribution.cmake: ${var} is not set")
         endif()
@@ -13,7 +14,11 @@ if(CMAKE_SCRIPT_MODE_FILE)
     file(REMOVE_RECURSE ${OUT})
     file(MAKE_DIRECTORY ${OUT})
     file(COPY ${INSTALLER} ${PROGRAM} DESTINATION ${OUT})
-    file(COPY ${INI} ${RES}/dist/LIESMICH.TXT DESTINATION ${OUT})
+    file(GLOB samples ${SAMPLES}/*.GEO)
+    if(NOT samples)
+        message(FATAL_ERROR "Distribution.cmake: no sample drawings in ${SAMPLES}")
+    endif()
+    file(COPY ${INI} ${RES}/dist/LIESMICH.TXT ${samples} DESTINATION ${OUT})
     execute_process(COMMAND ${COMPRESS} ${HELP} ${OUT}/ORTHEX.HLP
                     RESULT_VARIABLE packed)
     if(NOT packed EQUAL 0)
@@ -21,7 +26,7 @@ if(CMAKE_SCRIPT_MODE_FILE)
     endif()
     # "PlattenBedarf" is what the copy writes: every file at its expanded size.
     set(total 0)
-    foreach(f ${PROGRAM} ${INI} ${HELP} ${RES}/dist/LIESMICH.TXT)
+    foreach(f ${PROGRAM} ${INI} ${HELP} ${RES}/dist/LIESMICH.TXT ${samples})
         file(SIZE ${f} size)
         math(EXPR total "${total} + ${size}")
     endforeach()
@@ -37,7 +42,8 @@ if(ORTHEX_GUI)
         -DINSTALLER=$<TARGET_FILE:orthex-install> -DPROGRAM=$<TARGET_FILE:orthex>
         -DCOMPRESS=$<TARGET_FILE:orthex-compress> -DRES=${PROJECT_SOURCE_DIR}/res/install
         -DINI=${PROJECT_SOURCE_DIR}/res/ORTHEX.INI
-        -DHELP=${PROJECT_SOURCE_DIR}/res/help/ORTHEX.HLP.txt)
+        -DHELP=${PROJECT_SOURCE_DIR}/res/help/ORTHEX.HLP.txt
+        -DSAMPLES=${PROJECT_SOURCE_DIR}/res/samples)
     add_custom_target(distribution
         COMMAND ${CMAKE_COMMAND} -DOUT=${ORTHEX_DISTRIBUTION_DIR} ${ORTHEX_DISTRIBUTION_ARGS}
                 -P ${PROJECT_SOURCE_DIR}/cmake/Distribution.cmake
@@ -55,6 +61,7 @@ if(ORTHEX_GUI)
             ORTHEX_COMPRESS="$<TARGET_FILE:orthex-compress>"
             ORTHEX_INSTALL_RES="${PROJECT_SOURCE_DIR}/res/install"
             ORTHEX_DIST_INI="${PROJECT_SOURCE_DIR}/res/ORTHEX.INI"
-            ORTHEX_DIST_HELP="${PROJECT_SOURCE_DIR}/res/help/ORTHEX.HLP.txt")
+            ORTHEX_DIST_HELP="${PROJECT_SOURCE_DIR}/res/help/ORTHEX.HLP.txt"
+            ORTHEX_DIST_SAMPLES="${PROJECT_SOURCE_DIR}/res/samples")
 endif()
 endif()

@@ -39,7 +39,8 @@ std::string LayOut(const std::string& out) {
         Quoted(ORTHEX_CMAKE_COMMAND) + " -DOUT=" + Quoted(out) +
             " -DINSTALLER=" + Quoted(ORTHEX_INSTALLER) + " -DPROGRAM=" + Quoted(ORTHEX_PROGRAM) +
             " -DCOMPRESS=" + Quoted(ORTHEX_COMPRESS) + " -DRES=" + Quoted(ORTHEX_INSTALL_RES) +
-            " -DINI=" + Quoted(ORTHEX_DIST_INI) + " -DHELP=" + Quoted(ORTHEX_DIST_HELP) + " -P " +
+            " -DINI=" + Quoted(ORTHEX_DIST_INI) + " -DHELP=" + Quoted(ORTHEX_DIST_HELP) +
+            " -DSAMPLES=" + Quoted(ORTHEX_DIST_SAMPLES) + " -P " +
             Quoted(ORTHEX_DISTRIBUTION_SCRIPT),
         &log);
     EXPECT_EQ(rc, 0) << log;
@@ -55,6 +56,14 @@ TEST(Distribution, InstallsAWorkingOrthexWithMenuEntries) {
         EXPECT_TRUE(std::filesystem::is_regular_file(dist + name)) << name;
     }
     EXPECT_TRUE(LzIsCompressed(ReadFile(dist + "ORTHEX.HLP")));
+    // The sample drawings lie beside the program, where the script's pattern row finds them.
+    std::vector<std::string> samples;
+    for (const auto& entry : std::filesystem::directory_iterator(ORTHEX_DIST_SAMPLES)) {
+        samples.push_back(entry.path().filename().string());
+        EXPECT_EQ(ReadFile(dist + samples.back()), ReadFile(entry.path().string()))
+            << samples.back();
+    }
+    ASSERT_FALSE(samples.empty());
 
     // A user with an existing menu group and a target path with a blank in it.
     const std::string data = work / "data";
@@ -84,6 +93,11 @@ TEST(Distribution, InstallsAWorkingOrthexWithMenuEntries) {
     EXPECT_EQ(ReadFile(target + "ORTHEX.INI"), ReadFile(ORTHEX_DIST_INI));
     EXPECT_EQ(ReadFile(target + "ORTHEX.HLP"), ReadFile(ORTHEX_DIST_HELP));
     EXPECT_EQ(ReadFile(target + "DOKU/LIESMICH.TXT"), ReadFile(res + "LIESMICH.TXT"));
+    for (const std::string& sample : samples) {
+        EXPECT_EQ(ReadFile(target + "BEISPIEL/" + sample),
+                  ReadFile(std::string(ORTHEX_DIST_SAMPLES) + "/" + sample))
+            << sample;
+    }
     EXPECT_FALSE(std::filesystem::exists(target + "orthex-install"));
     // "PlattenBedarf" is exactly what was copied.
     EXPECT_EQ(front.meter.advanced, installer.App().diskNeed);
@@ -101,6 +115,16 @@ TEST(Distribution, InstallsAWorkingOrthexWithMenuEntries) {
     std::string version;
     EXPECT_EQ(RunShell("cd " + Quoted(target) + " && ./orthex --version", &version), 0);
     EXPECT_EQ(version, "ORTHEX 1.4\n");
+    // The installed program reads the installed samples.
+    for (const std::string& sample : samples) {
+        std::string description;
+        EXPECT_EQ(RunShell("cd " + Quoted(target) + " && ./orthex --describe BEISPIEL/" + sample,
+                           &description),
+                  0)
+            << sample << ": " << description;
+        EXPECT_NE(description.find(" P4  ist ein freier Basispunkt"), std::string::npos)
+            << sample << ": " << description;
+    }
 }
 
 TEST(Distribution, InstallerEndsAtOnceWithoutAUsableScript) {
