@@ -348,12 +348,13 @@ void TConstructions::FixedLengthSegment(std::int16_t a, std::int16_t d) {
     const TGeoObject* carrier = end->Parent(0);
     if (end->kind != kBasePoint || (carrier != nullptr && IsPointKind(carrier->kind))) {
         const TBasePoint* point = Make<TBasePoint>(e.x, e.y);
-        Make<TFixedSegment>(a, point->Number(), fixedLength);
+        Make<TFixedSegment>(a, point->Number(), fixedLength)->Bind();
         return;
     }
     TMessageBox& messages = Messages();
     if (MayDependOn(drawing, messages, d, a) && MayDependOn(drawing, messages, a, d)) {
-        const TFixedSegment* segment = Make<TFixedSegment>(a, d, fixedLength);
+        TFixedSegment* segment = Make<TFixedSegment>(a, d, fixedLength);
+        segment->Bind();
         const std::int16_t number = segment->Number();
         drawing.DragUpdate(d);
         const TGeoObject* made = drawing.ObjectByNumber(number);

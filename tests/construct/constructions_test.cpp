@@ -121,6 +121,8 @@ TEST_F(ConstructionsTest, FixedLengthMovesAFreeEndOrMakesANewOne) {
     const double length = 2 * document.Context().pixelsPerCm;
     EXPECT_NEAR(d->x, std::lround(100 + length), 1e-9);
     EXPECT_EQ(modes.Constructions().lengthText, "2.0");
+    // Dragging either end pulls the other along.
+    EXPECT_TRUE(a->IsFriend(d->Number()));
 
     // Towards a derived point: a new end point on the ray, the midpoint stays.
     TBasePoint* b = Point(100, 400);
@@ -136,7 +138,7 @@ TEST_F(ConstructionsTest, FixedLengthMovesAFreeEndOrMakesANewOne) {
     ASSERT_NE(segment, nullptr);
     EXPECT_TRUE(segment->IsDefined());
     EXPECT_NEAR(segment->bx - segment->ax, document.Context().pixelsPerCm, 0.6);
-    (void)a;
+    EXPECT_EQ(Drawing().ObjectByNumber(segment->parents[1])->parents[0], b->Number());
 }
 
 TEST_F(ConstructionsTest, FixedLengthRefusesBadValuesCloseAndRelatedPoints) {
@@ -154,8 +156,8 @@ TEST_F(ConstructionsTest, FixedLengthRefusesBadValuesCloseAndRelatedPoints) {
     TBasePoint* a = Point(100, 100);
     TBasePoint* x = Point(200, 100);
     TBasePoint* d = Point(300, 100);
-    Make<TFixedSegment>(a->Number(), x->Number(), 100.0);
-    Make<TFixedSegment>(x->Number(), d->Number(), 100.0);
+    Make<TFixedSegment>(a->Number(), x->Number(), 100.0)->Bind();
+    Make<TFixedSegment>(x->Number(), d->Number(), 100.0)->Bind();
     host.boxes.clear();
     host.answers.push_back(IDYES);
     dialogs.constants.push_back("3");
