@@ -6,6 +6,9 @@ TMacro::TMacro(std::string macroName, std::string help, std::int16_t command)
     : name(std::move(macroName)), helpText(std::move(help)), commandNumber(command) {}
 
 bool TMacro::InsertStep(std::unique_ptr<TMacroStep> step) {
+    if (!step) {
+        return false;
+    }
     const std::int16_t key = step->Key();
     std::size_t at = 0;
     for (; at < steps_.Size(); ++at) {
