@@ -138,7 +138,10 @@ TEST_F(ConstructionsTest, FixedLengthMovesAFreeEndOrMakesANewOne) {
     ASSERT_NE(segment, nullptr);
     EXPECT_TRUE(segment->IsDefined());
     EXPECT_NEAR(segment->bx - segment->ax, document.Context().pixelsPerCm, 0.6);
-    EXPECT_EQ(Drawing().ObjectByNumber(segment->parents[1])->parents[0], b->Number());
+    const TGeoObject* end = Drawing().ObjectByNumber(segment->parents[1]);
+    ASSERT_NE(end, nullptr);
+    EXPECT_EQ(end->kind, kBasePoint);
+    EXPECT_TRUE(b->IsFriend(end->Number()));
 }
 
 TEST_F(ConstructionsTest, FixedLengthRefusesBadValuesCloseAndRelatedPoints) {
