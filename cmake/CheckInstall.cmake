@@ -1,6 +1,6 @@
 # Installs the build into PREFIX and checks what a desktop needs: the starter runs the program,
 # which finds its settings and help file, and a drawing's type leads to the menu entry.
-#   cmake -DBUILD_DIR=<build> -DPREFIX=<empty dir> -P CheckInstall.cmake
+#   cmake -DBUILD_DIR=<build> -DSOURCE_DIR=<source> -DPREFIX=<empty dir> -P CheckInstall.cmake
 
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
@@ -22,6 +22,28 @@ foreach(f ${program_dir}/ORTHEX.INI ${program_dir}/ORTHEX.HLP bin/orthex bin/ort
     endif()
     if(NOT EXISTS ${f})
         message(FATAL_ERROR "missing after install: ${f}")
+    endif()
+endforeach()
+
+# The sample drawings, as committed.
+file(GLOB samples RELATIVE ${SOURCE_DIR}/res/samples ${SOURCE_DIR}/res/samples/*.GEO)
+if(NOT samples)
+    message(FATAL_ERROR "no sample drawings in ${SOURCE_DIR}/res/samples")
+endif()
+foreach(sample ${samples})
+    file(SHA256 ${SOURCE_DIR}/res/samples/${sample} expected)
+    set(installed_sample ${PREFIX}/share/orthex/beispiele/${sample})
+    if(NOT EXISTS ${installed_sample})
+        message(FATAL_ERROR "missing after install: ${installed_sample}")
+    endif()
+    file(SHA256 ${installed_sample} got)
+    if(NOT got STREQUAL expected)
+        message(FATAL_ERROR "${installed_sample} differs from the committed sample")
+    endif()
+    execute_process(COMMAND ${PREFIX}/bin/orthex --describe ${installed_sample}
+                    OUTPUT_VARIABLE description RESULT_VARIABLE described)
+    if(NOT described EQUAL 0 OR NOT description MATCHES " P4  ist ein freier Basispunkt")
+        message(FATAL_ERROR "the program does not read ${installed_sample}: ${description}")
     endif()
 endforeach()
 
@@ -59,5 +81,14 @@ if(UPDATE_MIME AND GIO)
     # The menu entry names this type, so a double click opens the drawing in ORTHEX.
     if(NOT type MATCHES "application/x-orthex-geo")
         message(FATAL_ERROR "a drawing is not recognised: ${type}")
+    endif()
+    # So do the samples, whose names are upper case.
+    list(GET samples 0 sample)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env ${env}
+                            ${GIO} info -a standard::content-type
+                            ${PREFIX}/share/orthex/beispiele/${sample}
+                    OUTPUT_VARIABLE type)
+    if(NOT type MATCHES "application/x-orthex-geo")
+        message(FATAL_ERROR "the sample ${sample} is not recognised as a drawing: ${type}")
     endif()
 endif()

@@ -1,7 +1,7 @@
 # cmake --install: the program in its own directory with its settings and help file (it looks
-# for them beside itself), a starter in bin, the installer and the packer, and what a desktop
-# needs so that a double click on a drawing opens it: the menu entry, the icon and the file
-# types of drawings (*.geo) and macros (*.mak).
+# for them beside itself), a starter in bin, the installer and the packer, the sample drawings,
+# and what a desktop needs so that a double click on a drawing opens it: the menu entry, the
+# icon and the file types of drawings (*.geo) and macros (*.mak).
 
 include(GNUInstallDirs)
 
@@ -17,6 +17,8 @@ if(ORTHEX_GUI)
             DESTINATION ${ORTHEX_PROGRAM_DIR} RENAME ORTHEX.HLP)
     install(PROGRAMS ${PROJECT_BINARY_DIR}/desktop/orthex DESTINATION ${CMAKE_INSTALL_BINDIR})
     install(TARGETS orthex-install orthex-compress RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    install(DIRECTORY ${PROJECT_SOURCE_DIR}/res/samples/
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/orthex/beispiele FILES_MATCHING PATTERN "*.GEO")
 
     install(FILES ${PROJECT_SOURCE_DIR}/res/desktop/orthex.desktop
             DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -46,7 +48,7 @@ if(ORTHEX_GUI)
     ]])
 
     add_test(NAME desktop_install
-        COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${PROJECT_BINARY_DIR}
+        COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${PROJECT_BINARY_DIR} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
                 -DPREFIX=${PROJECT_BINARY_DIR}/install-check -P
                 ${PROJECT_SOURCE_DIR}/cmake/CheckInstall.cmake)
 endif()
