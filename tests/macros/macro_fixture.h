@@ -35,7 +35,11 @@ struct MacroDrawing : TModelFixture, ::testing::Test {
         host.textAnswers.push_back({"Aufgenommen", "Hilfe"});
         recorder.NextPhase();
         host.textAnswers.clear();
-        return list.Count() == before ? list.At(before - 1) : nullptr;
+        if (list.Count() != before) {
+            return nullptr;
+        }
+        host.box.shown.clear();  // the success message
+        return list.At(before - 1);
     }
     // Runs macro index on the objects as the user picks them; the last pick starts the build.
     void Run(int index, std::initializer_list<const TGeoObject*> picks) {
