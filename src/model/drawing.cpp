@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 #include "model/kinds.h"
 #include "model/model_context.h"
@@ -29,9 +30,15 @@ TDrawing::TDrawing(TModelContext& context, std::int16_t limit, std::int16_t delt
 
 TDrawing::~TDrawing() {
     Clear();
+    DestroyAll();
+}
+
+void TDrawing::DestroyAll() {
+    staying_ = 0;
     while (Count() > 0) {
         Destroy(DetachAt(Count() - 1));
     }
+    staying_ = -1;
 }
 
 void TDrawing::Destroy(std::unique_ptr<TGeoObject> object) {
@@ -155,9 +162,10 @@ std::unique_ptr<TGeoObject> TDrawing::DetachAt(int index) {
     Reindex(index);
     IndexRemove(object->Number());
     if (object->kind == kFixedSegment) {
-        auto it = std::find(fixedSegments_.begin(), fixedSegments_.end(), object->Number());
-        if (it != fixedSegments_.end()) {
-            fixedSegments_.erase(it);
+        // From the back: a whole free takes the newest first.
+        auto it = std::find(fixedSegments_.rbegin(), fixedSegments_.rend(), object->Number());
+        if (it != fixedSegments_.rend()) {
+            fixedSegments_.erase(std::next(it).base());
         }
     }
     return object;
@@ -281,6 +289,7 @@ void TDrawing::DiscardWithdrawn() {
 }
 
 void TDrawing::Clear() {
+    staying_ = std::max(0, std::min(5, activeEnd + 1));  // the coordinate system
     DiscardWithdrawn();
     for (int i = activeEnd; i >= 5; --i) {
         if (i < Count()) {
@@ -288,6 +297,7 @@ void TDrawing::Clear() {
         }
     }
     activeEnd = std::min(4, Count() - 1);
+    staying_ = -1;
 }
 
 bool TDrawing::Undo() {
@@ -348,9 +358,7 @@ void TDrawing::Store(TStream& s) const {
 }
 
 bool TDrawing::Load(TStream& s) {
-    while (Count() > 0) {
-        Destroy(DetachAt(Count() - 1));
-    }
+    DestroyAll();
     for (std::int16_t* counter : {&nextNumber, &pointCounter, &segmentCounter, &lineCounter,
                                   &circleCounter, &angleCounter}) {
         *counter = s.ReadInt16();

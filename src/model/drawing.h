@@ -2,6 +2,7 @@
 // The drawing: the owning collection of all objects in construction order, split by the active
 // end into the active part and the withdrawn part (the undo history).
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -34,6 +35,10 @@ class TDrawing : public TStreamable {
     bool Load(TStream& s);
 
     int Count() const { return static_cast<int>(items_.Size()); }
+    // The objects in front that outlive what is under way: all of them, except while the whole
+    // drawing is freed, when only those that it keeps stay. Scans done for the sake of the
+    // objects that live on look no further.
+    int StayingCount() const { return staying_ < 0 ? Count() : std::min(staying_, Count()); }
     TGeoObject* At(int i) const { return items_.At(static_cast<std::size_t>(i)); }
     int IndexOf(const TGeoObject& object) const;
 
@@ -124,6 +129,8 @@ class TDrawing : public TStreamable {
     void Renumber(TGeoObject& object, std::int16_t n);
     void Propagate(std::int16_t n, bool draw);
     void ClearBindings();
+    // Frees every object, the last first; nothing stays.
+    void DestroyAll();
     TBasePoint* ReplacePoint(std::int16_t n, bool toCoordPoint);
     static void Destroy(std::unique_ptr<TGeoObject> object);
 
@@ -136,6 +143,8 @@ class TDrawing : public TStreamable {
     std::vector<std::int16_t> fixedSegments_;
     // Objects whose final delete is under way.
     std::vector<std::int16_t> deleting_;
+    // How many objects in front stay while the whole drawing is freed; −1 otherwise.
+    int staying_ = -1;
 };
 
 // While a drawing is read, the load constructors of its objects reach it through this scope.

@@ -56,7 +56,7 @@ bool Accepts(const TGeoObject& o, std::int16_t kind, std::int16_t p1, std::int16
 bool TDrawing::FindEquivalent(std::int16_t kind, std::int16_t p1, std::int16_t p2, std::int16_t p3,
                               double value, std::string_view term, std::int16_t& number) const {
     number = 0;
-    for (int i = 0; i < Count(); ++i) {
+    for (int i = 0; i < StayingCount(); ++i) {
         if (Accepts(*At(i), kind, p1, p2, p3, value, term)) {
             number = At(i)->Number();
             return true;
@@ -126,19 +126,23 @@ void TDrawing::DeleteUndefinedLocusLines() {
 }
 
 bool TDrawing::DescribeAll(std::string& text, std::size_t capacity) const {
+    std::size_t length = Utf8Length(text);
     int i = 5;
     for (; i <= activeEnd && i < Count(); ++i) {
-        if (capacity < 255 || Utf8Length(text) >= capacity - 255) {
+        if (capacity < 255 || length >= capacity - 255) {
             break;
         }
         const TGeoObject* o = At(i);
+        std::string line;
         if (o->IsShown()) {
-            text += " " + o->Describe() + "\r\n";
+            line = " " + o->Describe() + "\r\n";
         } else if (o->IsDefined()) {
-            text += "  ( " + o->Describe() + " )\r\n";
+            line = "  ( " + o->Describe() + " )\r\n";
         } else {
-            text += "  {{ " + o->Describe() + " }}\r\n";
+            line = "  {{ " + o->Describe() + " }}\r\n";
         }
+        length += Utf8Length(line);
+        text += line;
     }
     return i > activeEnd || i >= Count();
 }

@@ -1,6 +1,7 @@
 #include "model/geo_object.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "model/drawing.h"
 #include "model/model_context.h"
@@ -12,8 +13,8 @@ TLabelFactory labelFactory = nullptr;
 
 }  // namespace
 
-void SetLabelFactory(TLabelFactory factory) {
-    labelFactory = factory;
+TLabelFactory SetLabelFactory(TLabelFactory factory) {
+    return std::exchange(labelFactory, factory);
 }
 
 TGeoObject::TGeoObject(TDrawing& drawing, bool visible)

@@ -131,9 +131,9 @@ class TGeoObject : public TStreamable {
 };
 
 // Makes the name label that fits the owner's kind (none for kinds without labels). The label
-// classes register it; until then ShowName creates nothing.
+// classes register it; until then ShowName creates nothing. Gives back the factory it replaces.
 using TLabelFactory = std::unique_ptr<TGeoObject> (*)(TGeoObject& owner);
-void SetLabelFactory(TLabelFactory factory);
+TLabelFactory SetLabelFactory(TLabelFactory factory);
 
 // The objects' string-table texts with %s placeholders, filled in order.
 std::string FillFormat(std::string_view format, std::initializer_list<std::string> args);

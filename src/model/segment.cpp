@@ -43,9 +43,10 @@ void TSegment::Dismantle() {
     LeaveParents();
 }
 
+// Points that go with the whole drawing need not be freed first.
 void TSegment::FreeBoundPoints() {
     TDrawing& d = Drawing();
-    for (int i = 0; i < d.Count(); ++i) {
+    for (int i = 0; i < d.StayingCount(); ++i) {
         TGeoObject* o = d.At(i);
         if (o->kind == kBasePoint && o->parents[0] == Number()) {
             o->parents[0] = 0;

@@ -20,8 +20,9 @@ std::unique_ptr<TGeoObject> MakeLabel(TGeoObject& owner) {
 }
 
 struct ObjectRules : testing::Test, TModelFixture {
-    ObjectRules() { SetLabelFactory(MakeLabel); }
-    ~ObjectRules() override { SetLabelFactory(nullptr); }
+    // Later tests find the factory that was in place before.
+    TLabelFactory previousFactory = SetLabelFactory(MakeLabel);
+    ~ObjectRules() override { SetLabelFactory(previousFactory); }
 
     TProbe* Named(const char* text, std::vector<std::int16_t> parents = {}) {
         TProbe* probe = Make<TProbe>(std::int16_t{31}, std::move(parents), nullptr);

@@ -4,10 +4,12 @@
 #include <random>
 
 #include "model/coord_point.h"
+#include "model/distance_measure.h"
 #include "model/fixed_angle_line.h"
 #include "model/fixed_circle.h"
 #include "model/fixed_segment.h"
 #include "model/kinds.h"
+#include "model/label_factory.h"
 #include "model/line.h"
 #include "model_fixture.h"
 #include "probe.h"
@@ -256,6 +258,59 @@ TEST_F(DrawingTest, FixedSegmentLengthIgnoresTheOrderOfItsPoints) {
     EXPECT_DOUBLE_EQ(drawing.FixedSegmentLength(a->Number(), c->Number()), -1.0);
 }
 
+TEST_F(DrawingTest, FixedSegmentLengthForgetsOnlyTheDeletedSegment) {
+    TBasePoint* a = Point(100, 100);
+    TBasePoint* b = Point(200, 100);
+    TBasePoint* c = Point(300, 100);
+    TBasePoint* e = Point(400, 100);
+    Make<TFixedSegment>(a->Number(), b->Number(), 100.0, true);
+    auto* middle = Make<TFixedSegment>(b->Number(), c->Number(), 110.0, true);
+    Make<TFixedSegment>(c->Number(), e->Number(), 120.0, true);
+    drawing.DeleteWithDependants(middle->Number());
+    EXPECT_DOUBLE_EQ(drawing.FixedSegmentLength(a->Number(), b->Number()), 100.0);
+    EXPECT_DOUBLE_EQ(drawing.FixedSegmentLength(b->Number(), c->Number()), -1.0);
+    EXPECT_DOUBLE_EQ(drawing.FixedSegmentLength(c->Number(), e->Number()), 120.0);
+}
+
+// Freeing everything skips the unbinding and own-line scans of objects that go as well; what
+// stays must be whole and the scans must reach every object again afterwards.
+TEST_F(DrawingTest, ClearAndLoadLeaveTheScansWhole) {
+    TBasePoint* a = Point(100, 100);
+    TBasePoint* b = Point(200, 100);
+    Make<TDistanceMeasure>(a->Number(), b->Number(), true);
+    auto* g = Make<TLine>(a->Number(), b->Number(), true);
+    TBasePoint* onLine = Point(150, 120);
+    onLine->AddParent(g->Number());
+    TBasePoint* onAxis = Point(250, 300);
+    onAxis->AddParent(drawing.At(1)->Number());
+    Make<TSegment>(a->Number(), b->Number(), true);
+    Make<TFixedSegment>(a->Number(), onAxis->Number(), 150.0, true);
+    ASSERT_TRUE(drawing.Undo());
+    drawing.Clear();
+    ASSERT_EQ(drawing.Count(), 5);
+    EXPECT_EQ(drawing.activeEnd, 4);
+    EXPECT_TRUE(drawing.CheckRelations()) << "the axes keep no entries of freed points";
+
+    TBasePoint* p = Point(100, 200);
+    TBasePoint* q = Point(300, 200);
+    auto* m = Make<TDistanceMeasure>(p->Number(), q->Number(), true);
+    auto* s = Make<TSegment>(p->Number(), q->Number(), true);
+    EXPECT_FALSE(m->flags & OF_OWN_LINE) << "the new segment finds its measure";
+
+    const std::int16_t np = p->Number(), nq = q->Number(), nm = m->Number(), ns = s->Number();
+    TMemoryStream stream;
+    drawing.Store(stream);
+    stream.Seek(0);
+    ASSERT_TRUE(drawing.Load(stream));  // frees what was there first
+    std::int16_t found = 0;
+    EXPECT_TRUE(drawing.FindEquivalent(kSegment, np, nq, 0, 0, "", found));
+    EXPECT_EQ(found, ns);
+    TGeoObject* measure = drawing.ObjectByNumber(nm);
+    ASSERT_NE(measure, nullptr);
+    drawing.ObjectByNumber(ns)->SetVisible(false);
+    EXPECT_TRUE(measure->flags & OF_OWN_LINE);
+}
+
 TEST_F(DrawingTest, CheckRelationsDropsDanglingChildrenAndReportsMissingParents) {
     TProbe* a = Probe(10, {});
     a->children.Append(999);
@@ -384,9 +439,19 @@ std::unique_ptr<TGeoObject> MakeProbeLabel(TGeoObject& owner) {
     return label;
 }
 
+// The stand-in for one test; the factory in place before comes back even when it stops early.
+struct TProbeLabels {
+    explicit TProbeLabels(std::vector<std::string>& log) { labelLog = &log; }
+    ~TProbeLabels() {
+        SetLabelFactory(previous);
+        labelLog = nullptr;
+    }
+    TLabelFactory previous = SetLabelFactory(MakeProbeLabel);
+};
+
 TEST_F(DrawingTest, NamingCreatesOneLabelAndRedrawsIt) {
-    labelLog = &log;
-    SetLabelFactory(MakeProbeLabel);
+    const TProbeLabels labels(log);
+    EXPECT_EQ(labels.previous, &MakeNameLabel) << "the real factory is registered";
     TProbe* owner = Probe(10, {});
     owner->SetName("A");
     ASSERT_TRUE(owner->flags & OF_LABELLED);
@@ -400,8 +465,6 @@ TEST_F(DrawingTest, NamingCreatesOneLabelAndRedrawsIt) {
     EXPECT_EQ(drawing.Count(), count) << "no second label";
     const auto n = std::to_string(label->Number());
     EXPECT_EQ(log, (std::vector<std::string>{"draw " + n, "draw " + n})) << "erased, drawn";
-    SetLabelFactory(nullptr);
-    labelLog = nullptr;
 }
 
 TEST_F(DrawingTest, HiddenObjectsAreShownForAWhile) {

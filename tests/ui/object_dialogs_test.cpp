@@ -27,8 +27,9 @@ struct ObjectDialogs : testing::Test, TModelFixture {
     TQueuedBox box;
     TDialogEnv env{&box, {}};
 
-    ObjectDialogs() { SetLabelFactory(MakeLabel); }
-    ~ObjectDialogs() override { SetLabelFactory(nullptr); }
+    // Later tests find the factory that was in place before.
+    TLabelFactory previousFactory = SetLabelFactory(MakeLabel);
+    ~ObjectDialogs() override { SetLabelFactory(previousFactory); }
 
     TProbe* Named(const char* text) {
         TProbe* probe = Make<TProbe>(std::int16_t{31}, std::vector<std::int16_t>{}, nullptr);
