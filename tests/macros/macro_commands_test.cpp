@@ -119,6 +119,12 @@ TEST_F(MacroCommands, StartUpLoadsTheListedFilesAndReportsMissingOnes) {
     EXPECT_EQ(list_.MenuEntries().size(), 2u);
     ASSERT_EQ(host_.box.shown.size(), 1u);
     EXPECT_EQ(host_.box.shown[0].caption, Path("fehlt.MAK"));
+    // A deleted macro leaves the list at the next end; the missing file is not kept either.
+    host_.chooseAnswer = 0;
+    commands_.Delete();
+    EXPECT_EQ(SaveMacroFileList(ini_, files_, host_.box), TMacroListSave::Saved);
+    EXPECT_EQ(Key(1), Path("A.MAK"));
+    EXPECT_EQ(Key(2), "-");
 }
 
 TEST_F(MacroCommands, ClosingWritesTheFilesOfSavedMacrosAndAsksForTheOthers) {
