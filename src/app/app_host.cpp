@@ -90,6 +90,5 @@ TTimer& TAppHost::BlinkTimer() {
 }
 
 void TAppHost::WatchedValuesChanged() {
-    // The term values window of the watched terms is not part of the program yet; nothing
-    // shows those values.
+    window_.DrawWindow().Dialogs().UpdateTermValues();
 }

@@ -7,6 +7,7 @@
 
 #include "app/draw_placement.h"
 #include "app/qt_keys.h"
+#include "construct/keys.h"
 #include "files/drawing_files.h"
 #include "files/geo_document.h"
 #include "model/model_context.h"
@@ -33,6 +34,15 @@ TDrawWindow::TDrawWindow(QWidget* parent, THost& host, TGeoDocument& document)
       document_(document),
       screen_(1, 1, parent != nullptr ? parent->logicalDpiX() : 96),
       core_(host, document) {
+    TQtDialogLinks links;
+    links.mode = [this] { return core_.state.commandMode; };
+    links.postCommand = [this](int command) { PostCommand(command); };
+    links.postEscape = [this] {
+        QTimer::singleShot(0, this, [this] { core_.KeyDown(VK_ESCAPE, 0); });
+    };
+    dialogs_ = std::make_unique<TQtDialogs>(this, host, document, std::move(links));
+    modes_ = std::make_unique<TConstructModes>(core_, host, document, *dialogs_);
+    core_.SetModes(modes_.get());
     setObjectName("DrawWindow");
     setMouseTracking(true);
     setFocusPolicy(Qt::ClickFocus);
@@ -49,6 +59,7 @@ TDrawWindow::TDrawWindow(QWidget* parent, THost& host, TGeoDocument& document)
 }
 
 TDrawWindow::~TDrawWindow() {
+    core_.SetModes(nullptr);
     // The objects outlive the window and erase themselves when freed.
     if (document_.Context().output.dc == &screen_) {
         document_.Context().output.dc = nullptr;

@@ -7,6 +7,8 @@
 #include <map>
 #include <memory>
 
+#include "app/qt_dialogs.h"
+#include "construct/construct_modes.h"
 #include "construct/host.h"
 #include "construct/interaction.h"
 #include "platform/qt/qt_image_dc.h"
@@ -22,6 +24,8 @@ class TDrawWindow : public QWidget {
     ~TDrawWindow() override;
 
     TInteraction& Core() { return core_; }
+    TConstructModes& Modes() { return *modes_; }
+    TQtDialogs& Dialogs() { return *dialogs_; }
     TGeoDocument& Document() { return document_; }
     // The window's context: it paints into the backing image.
     TQtImageDC& Screen() { return screen_; }
@@ -71,6 +75,8 @@ class TDrawWindow : public QWidget {
     TGeoDocument& document_;
     TQtImageDC screen_;
     TInteraction core_;
+    std::unique_ptr<TQtDialogs> dialogs_;
+    std::unique_ptr<TConstructModes> modes_;
     TQtTimer blinkTimer_;
     std::map<TCursorShape, QCursor> cursors_;
     TCursorShape shape_ = TCursorShape::Arrow;

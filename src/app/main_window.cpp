@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 
 #include "app/draw_window.h"
@@ -59,6 +60,7 @@ constexpr int kCmdHelpCursor = 162;
 constexpr int kCmdHelpOnHelp = 163;
 constexpr int kCmdAbout = 169;
 constexpr int kCmdRedraw = 95;
+constexpr int kCmdTermsConfirmed = 240;
 constexpr int kFormPage = 3;
 constexpr int kFormHelpButton = 17;
 constexpr int kTitleDelayMs = 4000;
@@ -110,6 +112,9 @@ TMainWindow::TMainWindow(TMainWindowEnv env)
     statusBar_ = new TStatusBar(client_);
     toolBar_ = new TToolBar(client_, screen.width());
     drawWindow_ = new TDrawWindow(client_, host_, *env_.document);
+    drawWindow_->Dialogs().SetCommandSink([this](int command) {
+        QTimer::singleShot(0, this, [this, command] { Command(command); });
+    });
     toolBarProfile_ = std::make_unique<TToolBarProfile>(*toolBar_);
     connect(toolBar_, &TToolBar::Pressed, this, &TMainWindow::ToolPressed);
     connect(toolBar_, &TToolBar::Released, this, &TMainWindow::ToolReleased);
@@ -174,6 +179,8 @@ bool TMainWindow::SetUp() {
 void TMainWindow::Layout() {
     drawWindow_->Place(client_->width(), client_->height(), toolBar_->BarHeight(),
                        statusBar_->GetHeight());
+    drawWindow_->Dialogs().PlaceTermValues(frameGeometry(),
+                                           style()->pixelMetric(QStyle::PM_TitleBarHeight));
     if (env_.settings->coordSystemVisible) {
         const int x = statusBar_->GetWidth() - coordFieldWidth_ - kCoordFieldMargin;
         if (x > kCoordFieldMinX) {
@@ -281,6 +288,9 @@ bool TMainWindow::OwnCommand(int command) {
         case kCmdEnd:
             close();
             return true;
+        case kCmdTermsConfirmed:
+            drawWindow_->Dialogs().WatchedTermsConfirmed();
+            return true;
         case kCmdPrinterOptions:
         case kCmdTermInput:
         case 161:
@@ -300,8 +310,14 @@ bool TMainWindow::OwnCommand(int command) {
     }
     switch (command) {
         case kCmdPrinterOptions:
-        case kCmdTermInput:
             NotAvailable();
+            break;
+        case kCmdTermInput:
+            drawWindow_->Dialogs().ShowTermValues(false);
+            if (core.state.commandMode != kCmdTermInput) {
+                drawWindow_->Modes().Enter(kCmdTermInput);
+            }
+            drawWindow_->Dialogs().OpenWatchedTerms();
             break;
         case kCmdHelpCursor:
             StartHelpCursor();

@@ -133,7 +133,7 @@ void TConstructModes::Enter(int command) {
     picks.Clear();
     picks.needed = entry->PicksNeeded();
     for (int i = 0; i < 3; ++i) {
-        picks.slots[i] = entry->picks[i];
+        picks.slot[i] = entry->picks[i];
     }
     core_.hits.Clear();
     if (picks.needed > 1 || command == kCmdMacro || command == kCmdPolygon) {
@@ -229,13 +229,13 @@ void TConstructModes::StopBlinking() {
 int TConstructModes::CheckPicks() const {
     for (int i = 0; i < picks.done; ++i) {
         for (int j = i + 1; j < picks.done; ++j) {
-            if (picks.slots[i] == picks.slots[j]) {
+            if (picks.slot[i] == picks.slot[j]) {
                 return kPicksNotDistinct;
             }
         }
     }
     for (int i = 0; i < picks.done; ++i) {
-        if (document_.Drawing().ActiveObjectByNumber(picks.slots[i]) == nullptr) {
+        if (document_.Drawing().ActiveObjectByNumber(picks.slot[i]) == nullptr) {
             return kPickGone;
         }
     }
@@ -248,7 +248,7 @@ void TConstructModes::Complete(const TMouseEvent& event) {
     StopBlinking();
     int code = CheckPicks();
     if (code == kGoAhead && entry->Has(kModeDuplicateTest)) {
-        code = DuplicateTest(Drawing(), entry->resultKind, picks.slots,
+        code = DuplicateTest(Drawing(), entry->resultKind, picks.slot,
                              constructions_->DuplicateValue(mode),
                              constructions_->DuplicateTerm(mode));
     }
@@ -333,6 +333,8 @@ void TConstructModes::Escape() {
     const int mode = core_.state.commandMode;
     if (mode == kModeTermPick) {
         dialogs_.ForgetTermInput();
+    } else if (mode == kModeWatchedTerms) {
+        dialogs_.CloseWatchedTerms();
     }
     constructions_->CancelRubberBand();
     if (mode >= kFirstConstruction && mode <= kLastConstruction && core_.stepStart >= 0) {

@@ -107,9 +107,9 @@ std::string TConstructions::DuplicateTerm(int mode) const {
 }
 
 bool TConstructions::Run(int mode, const TPickList& picks, const TMouseEvent& click) {
-    const std::int16_t p1 = picks.slots[0];
-    const std::int16_t p2 = picks.slots[1];
-    const std::int16_t p3 = picks.slots[2];
+    const std::int16_t p1 = picks.slot[0];
+    const std::int16_t p2 = picks.slot[1];
+    const std::int16_t p3 = picks.slot[2];
     switch (mode) {
         case 121:
             Make<TBasePoint>(static_cast<double>(click.x), static_cast<double>(click.y));
@@ -214,9 +214,9 @@ void TConstructions::Side(std::int16_t a, std::int16_t b) {
 }
 
 void TConstructions::Triangle(const TPickList& picks) {
-    Side(picks.slots[0], picks.slots[1]);
-    Side(picks.slots[1], picks.slots[2]);
-    Side(picks.slots[2], picks.slots[0]);
+    Side(picks.slot[0], picks.slot[1]);
+    Side(picks.slot[1], picks.slot[2]);
+    Side(picks.slot[2], picks.slot[0]);
 }
 
 void TConstructions::StartPolygon() {
@@ -399,10 +399,10 @@ void TConstructions::TermConfirmed() {
 
 void TConstructions::AngleLine(int mode, const TPickList& picks) {
     TDrawing& drawing = Drawing();
-    const std::int16_t p = picks.slots[0];
-    const std::int16_t s = picks.slots[1];
+    const std::int16_t p = picks.slot[0];
+    const std::int16_t s = picks.slot[1];
     if (mode == 139) {
-        const std::int16_t o = picks.slots[2];
+        const std::int16_t o = picks.slot[2];
         const TRealPoint pp = PositionOf(drawing, p);
         const TRealPoint ps = PositionOf(drawing, s);
         const TRealPoint po = PositionOf(drawing, o);
@@ -426,13 +426,12 @@ void TConstructions::AngleLine(int mode, const TPickList& picks) {
 void TConstructions::AngleMeasure(const TPickList& picks) {
     TDrawing& drawing = Drawing();
     std::int16_t angle = 0;
-    if (drawing.FindEquivalent(kAngle, picks.slots[0], picks.slots[1], picks.slots[2], 0, {},
-                               angle)) {
+    if (drawing.FindEquivalent(kAngle, picks.slot[0], picks.slot[1], picks.slot[2], 0, {}, angle)) {
         if (drawing.IndexOfNumber(angle) > drawing.activeEnd) {
             drawing.Reactivate(angle);
         }
     } else {
-        angle = Make<TAngle>(picks.slots[0], picks.slots[1], picks.slots[2])->Number();
+        angle = Make<TAngle>(picks.slot[0], picks.slot[1], picks.slot[2])->Number();
     }
     std::int16_t measure = 0;
     if (drawing.FindEquivalent(kAngleMeasure, angle, 0, 0, 0, {}, measure)) {

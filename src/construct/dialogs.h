@@ -24,6 +24,8 @@ class TConstructDialogs {
                                double& value) = 0;
     // The drawing window forgets the open EINGABE_TERM (its command was confirmed or ended).
     virtual void ForgetTermInput() = 0;
+    // The end of command mode 157 closes TERM_EINGABE.
+    virtual void CloseWatchedTerms() = 0;
     // The name of a picked measure, into the open EINGABE_TERM or else into TERM_EINGABE.
     virtual void InsertReference(const std::string& text) = 0;
 

@@ -7,17 +7,17 @@
 struct TPickList {
     int needed = 0;
     int done = 0;
-    std::int16_t slots[3] = {0, 0, 0};
+    std::int16_t slot[3] = {0, 0, 0};
 
     bool Complete() const { return done >= needed; }
     // The category of the next slot, 0 when every slot is filled.
-    int NextCategory() const { return done < needed ? slots[done] : 0; }
+    int NextCategory() const { return done < needed ? slot[done] : 0; }
     // Fills the next slot; false when none is left.
     bool Fill(std::int16_t number) {
         if (done >= 3 || done >= needed) {
             return false;
         }
-        slots[done++] = number;
+        slot[done++] = number;
         return true;
     }
     void Clear() { *this = TPickList(); }

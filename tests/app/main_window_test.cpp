@@ -114,11 +114,12 @@ TEST_F(MainWindowTest, ToolbarButtonsSendTheirCommandsWithCtrlAndShift) {
     }
     EXPECT_EQ(modes.commands.size(), std::size(cases));
 
-    // The term input is the main window's own command.
+    // The term input is the main window's own command: it opens TERM_EINGABE in mode 157.
     Click(4, 7);
     EXPECT_EQ(modes.commands.size(), std::size(cases));
-    ASSERT_FALSE(messages.boxes.empty());
-    EXPECT_EQ(messages.boxes.back().text, LoadText(542));
+    EXPECT_EQ(Core().state.commandMode, 157);
+    EXPECT_NE(window->DrawWindow().Dialogs().WatchedTerms(), nullptr);
+    Core().Escape();
 }
 
 TEST_F(MainWindowTest, HelpButtonsTurnOnTheHelpCursorForTheNextCommand) {

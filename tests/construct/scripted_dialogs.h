@@ -40,6 +40,7 @@ class TScriptedDialogs : public TConstructDialogs {
         return canOpenTerm;
     }
     void ForgetTermInput() override { termBuffer = nullptr; }
+    void CloseWatchedTerms() override { ++watchedClosed; }
     void InsertReference(const std::string& text) override { references.push_back(text); }
     bool AskCoordinates(double& x, double& y) override {
         if (coordinates.empty()) {
@@ -94,6 +95,7 @@ class TScriptedDialogs : public TConstructDialogs {
     std::vector<std::string> references;
     std::vector<std::vector<std::int16_t>> offered;
     std::vector<std::int16_t> edited;
+    int watchedClosed = 0;
     std::string* termBuffer = nullptr;
     double* termValue = nullptr;
     TTermRange termRange;
