@@ -13,7 +13,7 @@
 #include "files/geo_document.h"
 #include "files/geo_format.h"
 #include "settings/display_settings.h"
-#include "ui/queued_box.h"
+#include "support/queued_box.h"
 
 class TFilesTest : public ::testing::Test {
   protected:

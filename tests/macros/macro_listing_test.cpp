@@ -19,7 +19,7 @@ class TTextDC : public TRecordingDC {
 
 TMacroList LoadedList() {
     TMacroList list;
-    TQueuedMessageBox box;
+    TQueuedBox box;
     TMemoryStream s(MidpointMacroBytes());
     EXPECT_TRUE(LoadMacroFrom(list, s, "/M.MAK", box));
     return list;

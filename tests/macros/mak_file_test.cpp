@@ -27,7 +27,7 @@ class MakFile : public SettingsDir {
     }
 
     TMacroList list_;
-    TQueuedMessageBox box_;
+    TQueuedBox box_;
 };
 
 }  // namespace

@@ -49,7 +49,7 @@ class TScriptedMacroHost : public TMacroHost {
     void HideReady() override { ready.push_back("(hidden)"); }
     void EndPicking() override { ++picksEnded; }
 
-    TQueuedMessageBox box;
+    TQueuedBox box;
     std::deque<std::optional<std::string>> fileAnswers;
     std::vector<std::string> fileDialogs;
     int chooseAnswer = -1;

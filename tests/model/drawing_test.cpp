@@ -283,13 +283,15 @@ TEST_F(DrawingTest, ClearAndLoadLeaveTheScansWhole) {
     onLine->AddParent(g->Number());
     TBasePoint* onAxis = Point(250, 300);
     onAxis->AddParent(drawing.At(1)->Number());
+    Make<TCoordPoint>(1.0, 2.0, true);
     Make<TSegment>(a->Number(), b->Number(), true);
     Make<TFixedSegment>(a->Number(), onAxis->Number(), 150.0, true);
     ASSERT_TRUE(drawing.Undo());
     drawing.Clear();
     ASSERT_EQ(drawing.Count(), 5);
     EXPECT_EQ(drawing.activeEnd, 4);
-    EXPECT_TRUE(drawing.CheckRelations()) << "the axes keep no entries of freed points";
+    EXPECT_TRUE(drawing.CheckRelations())
+        << "the coordinate system keeps no entries of freed points";
 
     TBasePoint* p = Point(100, 200);
     TBasePoint* q = Point(300, 200);

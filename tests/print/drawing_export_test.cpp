@@ -11,7 +11,7 @@
 #include "model/model_fixture.h"
 #include "model/segment.h"
 #include "platform/qt/qt_clipboard.h"
-#include "ui/queued_box.h"
+#include "support/queued_box.h"
 
 namespace {
 

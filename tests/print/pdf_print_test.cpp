@@ -10,7 +10,7 @@
 #include "platform/qt/qt_printer.h"
 #include "print/print_commands.h"
 #include "print/printer_selection.h"
-#include "ui/queued_box.h"
+#include "support/queued_box.h"
 
 namespace {
 

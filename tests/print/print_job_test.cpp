@@ -4,7 +4,7 @@
 #include "model/segment.h"
 #include "platform/printer.h"
 #include "print/print_drawing.h"
-#include "ui/queued_box.h"
+#include "support/queued_box.h"
 
 namespace {
 

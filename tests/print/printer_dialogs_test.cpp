@@ -10,7 +10,7 @@
 #include "print/printer_selection.h"
 #include "print/printer_setup_dialog.h"
 #include "settings/display_settings.h"
-#include "ui/queued_box.h"
+#include "support/queued_box.h"
 
 namespace {
 

@@ -20,7 +20,7 @@ class IniUpgrade : public SettingsDir {
         return GetProfileString(ini_, "STANDARD", key, "-");
     }
     TDisplaySettings settings_;
-    TQueuedMessageBox box_;
+    TQueuedBox box_;
 };
 
 TEST_F(IniUpgrade, TheStoredVersionDecidesWhatIsDone) {

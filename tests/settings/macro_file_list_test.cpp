@@ -50,7 +50,7 @@ class MacroFileList : public SettingsDir {
   protected:
     std::string Key(int n) const { return GetProfileString(ini_, "MAKROS", MacroListKey(n), "-"); }
     TFakeMacros macros_;
-    TQueuedMessageBox box_;
+    TQueuedBox box_;
 };
 
 TEST_F(MacroFileList, KeysCountOnWithoutGaps) {

@@ -95,7 +95,7 @@ TEST(StoringOptions, EachBoxHasItsRangeAndConversion) {
         TDisplaySettings s;
         TOptionsForm form = OptionsForm(s);
         form.boxes[static_cast<std::size_t>(c.control - 401)] = c.text;
-        TQueuedMessageBox box;
+        TQueuedBox box;
         EXPECT_EQ(StoreOptions(form, s, box), c.refused);
         EXPECT_DOUBLE_EQ(member(s, c.control), c.stored);
         ASSERT_EQ(box.shown.size(), c.message ? 1u : 0u);
@@ -116,7 +116,7 @@ TEST(StoringOptions, BoxesBeforeARefusedOneStayStoredAndNothingAfterIt) {
     form.boxes[3] = "40";
     form.angleOrientation = false;
     form.noErasures = false;
-    TQueuedMessageBox box;
+    TQueuedBox box;
     EXPECT_EQ(StoreOptions(form, s, box), 403);
     EXPECT_EQ(s.zoomFactor, 2);
     EXPECT_EQ(s.pointSize, 6);
@@ -140,7 +140,7 @@ TEST_F(SavingOptions, SaveButtonStoresAndWritesUser) {
     TDisplaySettings s;
     TOptionsForm form = OptionsForm(s);
     form.boxes[0] = "2,25";
-    TQueuedMessageBox box;
+    TQueuedBox box;
     EXPECT_EQ(SaveUserOptions(form, ini_, s, box), 0);
     ASSERT_EQ(box.shown.size(), 1u);
     EXPECT_EQ(box.shown[0].text, "Die aktuellen Einstellungen wurden erfolgreich gespeichert.");
@@ -156,7 +156,7 @@ TEST_F(SavingOptions, ARefusedValueOrAFailedWriteIsReportedAsNotSaved) {
     TDisplaySettings s;
     TOptionsForm form = OptionsForm(s);
     form.boxes[4] = "11";
-    TQueuedMessageBox box;
+    TQueuedBox box;
     EXPECT_EQ(SaveUserOptions(form, ini_, s, box), 405);
     ASSERT_EQ(box.shown.size(), 2u);
     EXPECT_EQ(box.shown[0].text, outOfRange);
@@ -166,7 +166,7 @@ TEST_F(SavingOptions, ARefusedValueOrAFailedWriteIsReportedAsNotSaved) {
 
     // A settings file below a plain file cannot be written.
     Put(Path("datei"), "x");
-    TQueuedMessageBox failed;
+    TQueuedBox failed;
     EXPECT_EQ(SaveUserOptions(OptionsForm(s), Path("datei/ORTHEX.INI"), s, failed), 0);
     ASSERT_EQ(failed.shown.size(), 1u);
     EXPECT_EQ(failed.shown[0].caption, "Datei-Schreibfehler !");

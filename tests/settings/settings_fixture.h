@@ -1,40 +1,16 @@
 #pragma once
-// A private directory per test for settings files, and a message box with queued answers.
+// A private directory per test for settings files.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
-#include "platform/messagebox.h"
-
-class TQueuedMessageBox : public TMessageBox {
-  public:
-    struct TShown {
-        std::string text, caption;
-        unsigned type;
-    };
-
-    // A box without a queued answer answers OK.
-    int Show(const std::string& text, const std::string& caption, unsigned type) override {
-        shown.push_back({text, caption, type});
-        if (answers.empty()) {
-            return IDOK;
-        }
-        const int answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-    void Beep() override {}
-
-    std::deque<int> answers;
-    std::vector<TShown> shown;
-};
+#include "support/queued_box.h"
 
 class SettingsDir : public testing::Test {
   protected:

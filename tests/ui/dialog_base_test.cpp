@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <vector>
 
-#include "queued_box.h"
+#include "support/queued_box.h"
 #include "ui/dialog_base.h"
 
 namespace {

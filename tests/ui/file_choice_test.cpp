@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/messagebox.h"
-#include "queued_box.h"
+#include "support/queued_box.h"
 #include "temp_cwd.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "platform/messagebox.h"
-#include "queued_box.h"
+#include "support/queued_box.h"
 #include "temp_cwd.h"
 
 namespace {

@@ -14,12 +14,12 @@
 
 #include "platform/messagebox.h"
 #include "platform/profile.h"
-#include "queued_box.h"
 #include "settings/display_settings.h"
 #include "settings/menu_profile_choice.h"
 #include "settings/menu_profiles.h"
 #include "settings/profile_menu.h"
 #include "settings/profile_toolbar.h"
+#include "support/queued_box.h"
 #include "temp_cwd.h"
 
 namespace {

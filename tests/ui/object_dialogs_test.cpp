@@ -9,7 +9,7 @@
 
 #include "model/model_fixture.h"
 #include "model/probe.h"
-#include "queued_box.h"
+#include "support/queued_box.h"
 #include "ui/object_choice_dialog.h"
 #include "ui/object_editor_dialog.h"
 

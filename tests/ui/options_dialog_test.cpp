@@ -14,8 +14,8 @@
 #include <string>
 
 #include "platform/messagebox.h"
-#include "queued_box.h"
 #include "settings/display_settings.h"
+#include "support/queued_box.h"
 #include "temp_cwd.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "model/origin.h"
 #include "mouse.h"
 #include "platform/messages.h"
-#include "queued_box.h"
+#include "support/queued_box.h"
 #include "ui/comment_dialog.h"
 #include "ui/construction_text_dialog.h"
 #include "ui/coord_system_dialog.h"

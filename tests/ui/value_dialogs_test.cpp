@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/qt/qt_clipboard.h"
-#include "queued_box.h"
+#include "support/queued_box.h"
 #include "terms/fake_drawing.h"
 #include "terms/term.h"
 #include "ui/constant_dialog.h"
