@@ -11,9 +11,8 @@
 #include <memory>
 
 #include "files/bmp_file.h"
-#include "files/drawing_files.h"
 #include "files/geo_document.h"
-#include "files/geo_format.h"
+#include "files/windowless_load.h"
 #include "model/drawing_output.h"
 #include "model/geo_object.h"
 #include "platform/messagebox.h"
@@ -28,28 +27,9 @@
 namespace {
 
 enum : int {
-    notFoundText = 454,
-    readErrorCaption = 450,
     writeErrorText = 457,
     writeErrorCaption = 449,
     unknownFormatText = 1603,
-};
-
-// The client area of a drawing window on a common screen, as --describe loads with.
-constexpr TDrawingArea windowlessArea{1024, 768};
-
-// Without a display the boxes become lines on the error stream.
-class TStreamBox : public TMessageBox {
-  public:
-    explicit TStreamBox(std::ostream& out) : out_(out) {}
-    int Show(const std::string& text, const std::string& caption, unsigned) override {
-        out_ << caption << ": " << text << '\n';
-        return IDOK;
-    }
-    void Beep() override {}
-
-  private:
-    std::ostream& out_;
 };
 
 bool IsFile(const std::string& path) {
@@ -109,22 +89,15 @@ bool WriteDrawing(TDrawing& drawing, const std::string& ext, const std::string& 
 }
 
 int Export(const std::string& geoPath, const std::string& outPath, std::ostream& err) {
-    RegisterGeoStreamTypes();
     TStreamBox box(err);
     const std::string ext = Extension(outPath);
     if (ext != "png" && ext != "bmp" && ext != "svg" && ext != "pdf") {
         err << FillFormat(LoadText(unknownFormatText), {outPath}) << '\n';
         return 1;
     }
-    if (!IsFile(geoPath)) {
-        MessageByNumber(box, notFoundText, readErrorCaption, MB_OK | MB_ICONSTOP);
-        return 1;
-    }
     TDisplaySettings settings;
     TGeoDocument document(settings);
-    document.Context().area = windowlessArea;
-    document.geoFileName = geoPath;
-    if (!LoadDrawing(document, box)) {
+    if (!LoadWithoutWindow(geoPath, document, box)) {
         return 1;
     }
     if (!WriteDrawing(document.Drawing(), ext, outPath)) {

@@ -1,0 +1,29 @@
+#include "files/windowless_load.h"
+
+#include <sys/stat.h>
+
+#include "files/drawing_files.h"
+#include "files/geo_document.h"
+#include "files/geo_format.h"
+#include "platform/strings.h"
+
+namespace {
+
+enum : int { notFoundText = 454, readErrorCaption = 450 };
+
+// The client area of a drawing window on a common screen; loading tests points against it.
+constexpr TDrawingArea windowlessArea{1024, 768};
+
+}  // namespace
+
+bool LoadWithoutWindow(const std::string& path, TGeoDocument& document, TMessageBox& box) {
+    RegisterGeoStreamTypes();
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) {
+        MessageByNumber(box, notFoundText, readErrorCaption, MB_OK | MB_ICONSTOP);
+        return false;
+    }
+    document.Context().area = windowlessArea;
+    document.geoFileName = path;
+    return LoadDrawing(document, box);
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Loading a GEO file for a program run without a window (--describe, --export): the messages
+// the program would show become "caption: text" lines on an error stream.
+
+#include <ostream>
+#include <string>
+
+#include "platform/messagebox.h"
+
+class TGeoDocument;
+
+class TStreamBox : public TMessageBox {
+  public:
+    explicit TStreamBox(std::ostream& out) : out_(out) {}
+    int Show(const std::string& text, const std::string& caption, unsigned) override {
+        out_ << caption << ": " << text << '\n';
+        return IDOK;
+    }
+    void Beep() override {}
+
+  private:
+    std::ostream& out_;
+};
+
+// Loads path into document as a 1024 × 768 drawing window would; false, with the message
+// shown in box, when the file is missing or cannot be loaded.
+bool LoadWithoutWindow(const std::string& path, TGeoDocument& document, TMessageBox& box);
