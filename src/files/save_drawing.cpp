@@ -1,7 +1,7 @@
 #include "files/drawing_files.h"
 #include "files/geo_document.h"
 #include "files/geo_format.h"
-#include "files/replacing_file.h"
+#include "platform/replacing_file.h"
 #include "files/style_compaction.h"
 #include "model/drawing_terms.h"
 #include "platform/messagebox.h"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "files/replacing_file.h"
+#include "platform/replacing_file.h"
 #include "macros/macro.h"
 #include "macros/macro_list.h"
 #include "platform/messagebox.h"

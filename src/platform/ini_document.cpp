@@ -1,13 +1,9 @@
 #include "platform/ini_document.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <atomic>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
+
+#include "platform/replacing_file.h"
 
 namespace {
 
@@ -89,42 +85,6 @@ std::optional<TKeyLine> KeyLine(std::string_view line) {
     return TKeyLine{key, Trim(trimmed.substr(eq + 1))};
 }
 
-bool WriteAll(int fd, const std::string& data) {
-    std::size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t n = write(fd, data.data() + done, data.size() - done);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// Creates a fresh file beside target; the new file gets the mode of target when it exists.
-int CreateTemporary(const std::string& target, std::string& tempPath) {
-    static std::atomic<unsigned> counter{0};
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        tempPath =
-            target + ".tmp" + std::to_string(getpid()) + "_" + std::to_string(counter.fetch_add(1));
-        const int fd = open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            struct stat st {};
-            if (stat(target.c_str(), &st) == 0) {
-                fchmod(fd, st.st_mode & 07777);
-            }
-            return fd;
-        }
-        if (errno != EEXIST) {
-            return -1;
-        }
-    }
-    return -1;
-}
-
 }  // namespace
 
 bool TIniDocument::Load(const std::string& path) {
@@ -165,24 +125,17 @@ bool TIniDocument::Save(const std::string& path) const {
         data += line.text;
         data += line.eol;
     }
-    // Write through a link to the file it names rather than replacing the link.
-    std::string target = path;
-    if (char* real = realpath(path.c_str(), nullptr)) {
-        target = real;
-        std::free(real);
-    }
-    std::string tempPath;
-    const int fd = CreateTemporary(target, tempPath);
-    if (fd < 0) {
+    TReplacingFile file(path);
+    if (!file.Created()) {
         return false;
     }
-    bool ok = WriteAll(fd, data) && fsync(fd) == 0;
-    ok = close(fd) == 0 && ok;
-    ok = ok && rename(tempPath.c_str(), target.c_str()) == 0;
-    if (!ok) {
-        unlink(tempPath.c_str());
+    std::FILE* f = std::fopen(file.TempPath().c_str(), "wb");
+    if (!f) {
+        return false;
     }
-    return ok;
+    bool ok = std::fwrite(data.data(), 1, data.size(), f) == data.size();
+    ok = std::fclose(f) == 0 && ok;
+    return ok && file.Commit();
 }
 
 std::optional<TIniDocument::TRange> TIniDocument::FindSection(std::string_view section) const {
