@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "install/progman_command.h"
+#include "platform/replacing_file.h"
 
 namespace fs = std::filesystem;
 
@@ -71,19 +72,19 @@ std::string QuoteArgument(std::string_view arg) {
 bool WriteFile(const fs::path& path, const std::string& content) {
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
-    const fs::path temp = path.string() + ".new";
+    TReplacingFile replacement(path.string());
+    if (!replacement.Created()) {
+        return false;
+    }
     {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        std::ofstream out(replacement.TempPath(), std::ios::binary | std::ios::trunc);
         out << content;
         out.close();
         if (!out) {
-            fs::remove(temp, ec);
             return false;
         }
     }
-    fs::rename(temp, path, ec);
-    if (ec) {
-        fs::remove(temp, ec);
+    if (!replacement.Commit()) {
         return false;
     }
     return true;

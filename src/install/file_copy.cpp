@@ -17,6 +17,7 @@
 #include "install/install_texts.h"
 #include "platform/lz.h"
 #include "platform/messagebox.h"
+#include "platform/replacing_file.h"
 
 namespace fs = std::filesystem;
 
@@ -71,17 +72,15 @@ long CopyOne(const std::string& source, const std::string& target, TCopyProgress
     if (fstat(fileno(in.get()), &info) != 0) {
         return kCopyNoFile;
     }
-    std::string temp = target + ".XXXXXX";
-    const int fd = mkstemp(temp.data());
-    if (fd < 0) {
+    TReplacingFile replacement(target);
+    if (!replacement.Created()) {
         return kCopyNoFile;
     }
-    TFile out(fdopen(fd, "wb"));
+    TFile out(std::fopen(replacement.TempPath().c_str(), "wb"));
     if (!out) {
-        close(fd);
-        unlink(temp.c_str());
         return kCopyNoFile;
     }
+    const int fd = fileno(out.get());
     progress.ShowPaths(source, target);
     progress.ProcessMessages();
     long result = LzCopy(in.get(), out.get(), [&] { progress.ProcessMessages(); });
@@ -96,11 +95,8 @@ long CopyOne(const std::string& source, const std::string& target, TCopyProgress
     if (std::fclose(out.release()) != 0 && result >= 0) {
         result = LZERROR_WRITE;
     }
-    if (result >= 0 && std::rename(temp.c_str(), target.c_str()) != 0) {
+    if (result >= 0 && !replacement.Commit()) {
         result = kCopyNoFile;
-    }
-    if (result < 0) {
-        unlink(temp.c_str());
     }
     return result;
 }
