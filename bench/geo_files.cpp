@@ -1,11 +1,12 @@
-// Saving and loading GEO files of 3,000 and 30,000 objects (object numbers are 16-bit, so a
-// drawing stays below 32,767). The cost must grow linearly with the drawing.
+// Saving, loading, freeing and describing drawings of 3,000 and 30,000 objects (object numbers
+// are 16-bit, so a drawing stays below 32,767). The cost must grow linearly with the drawing.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "files/geo_format.h"
 #include "model/base_point.h"
 #include "model/circle.h"
+#include "model/coord_point.h"
 #include "model/segment.h"
 #include "platform/messagebox.h"
 #include "settings/display_settings.h"
@@ -121,9 +123,49 @@ void BM_FreeDrawing(benchmark::State& state) {
     }
 }
 
+// The same for a drawing in which two objects carry all the others: points with fixed
+// coordinates hang from the unit point, and each is joined to one first point by a segment.
+void BM_FreeStar(benchmark::State& state) {
+    const int objects = static_cast<int>(state.range(0));
+    TDisplaySettings settings;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto target = std::make_unique<TGeoDocument>(settings);
+        target->Context().area = {800, 600};
+        TDrawing& d = target->Drawing();
+        d.CreateCoordinateSystem(400, 300, 1, false);
+        const std::int16_t hub =
+            d.Add(std::make_unique<TBasePoint>(d, 400.0, 300.0, true))->Number();
+        for (int i = 0; d.Count() < objects; ++i) {
+            const std::int16_t p =
+                d.Add(std::make_unique<TCoordPoint>(d, i % 100 * 0.1, i / 100 * 0.1, true))
+                    ->Number();
+            d.Add(std::make_unique<TSegment>(d, hub, p, true));
+        }
+        state.ResumeTiming();
+        target.reset();
+    }
+}
+
+// The description of every object, as the construction description and the file description
+// ask for it.
+void BM_DescribeAll(benchmark::State& state) {
+    TScene scene(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        std::string text;
+        if (!scene.document.Drawing().DescribeAll(text, std::numeric_limits<std::size_t>::max())) {
+            state.SkipWithError("description cut short");
+            break;
+        }
+        benchmark::DoNotOptimize(text.data());
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BM_SaveDrawing)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadDrawing)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FreeDrawing)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FreeStar)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DescribeAll)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

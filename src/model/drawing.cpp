@@ -28,8 +28,10 @@ TDrawing* TDrawingLoadScope::Current() {
 TDrawing::TDrawing(TModelContext& context, std::int16_t limit, std::int16_t delta)
     : context_(&context), items_(limit, delta) {}
 
+// Clear, then the rest; as nothing stays, nothing needs to be kept in order on the way.
 TDrawing::~TDrawing() {
-    Clear();
+    staying_ = 0;
+    ClearSteps();
     DestroyAll();
 }
 
@@ -290,6 +292,11 @@ void TDrawing::DiscardWithdrawn() {
 
 void TDrawing::Clear() {
     staying_ = std::max(0, std::min(5, activeEnd + 1));  // the coordinate system
+    ClearSteps();
+    staying_ = -1;
+}
+
+void TDrawing::ClearSteps() {
     DiscardWithdrawn();
     for (int i = activeEnd; i >= 5; --i) {
         if (i < Count()) {
@@ -297,7 +304,6 @@ void TDrawing::Clear() {
         }
     }
     activeEnd = std::min(4, Count() - 1);
-    staying_ = -1;
 }
 
 bool TDrawing::Undo() {

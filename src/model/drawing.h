@@ -39,6 +39,9 @@ class TDrawing : public TStreamable {
     // drawing is freed, when only those that it keeps stay. Scans done for the sake of the
     // objects that live on look no further.
     int StayingCount() const { return staying_ < 0 ? Count() : std::min(staying_, Count()); }
+    bool Stays(const TGeoObject& object) const {
+        return staying_ < 0 || IndexOf(object) < staying_;
+    }
     TGeoObject* At(int i) const { return items_.At(static_cast<std::size_t>(i)); }
     int IndexOf(const TGeoObject& object) const;
 
@@ -129,6 +132,8 @@ class TDrawing : public TStreamable {
     void Renumber(TGeoObject& object, std::int16_t n);
     void Propagate(std::int16_t n, bool draw);
     void ClearBindings();
+    // The steps of Clear, for whatever staying_ says stays.
+    void ClearSteps();
     // Frees every object, the last first; nothing stays.
     void DestroyAll();
     TBasePoint* ReplacePoint(std::int16_t n, bool toCoordPoint);

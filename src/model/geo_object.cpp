@@ -124,7 +124,9 @@ void TGeoObject::AddParent(std::int16_t n) {
 
 void TGeoObject::RemoveParent(std::int16_t n) {
     const int absN = std::abs(n);
-    if (TGeoObject* parent = drawing_->ObjectByNumber(static_cast<std::int16_t>(absN))) {
+    TGeoObject* parent = drawing_->ObjectByNumber(static_cast<std::int16_t>(absN));
+    // A parent that goes with the whole drawing need not keep its list in order.
+    if (parent && drawing_->Stays(*parent)) {
         for (std::size_t i = parent->children.Size(); i-- > 0;) {
             if (std::abs(parent->children[i]) == number_) {
                 parent->children.EraseAt(i);
