@@ -7,10 +7,14 @@
 #include "model/drawing_terms.h"
 #include "platform/help.h"
 #include "platform/messagebox.h"
+#include "ui/comment_dialog.h"
 #include "ui/constant_dialog.h"
+#include "ui/construction_text_dialog.h"
+#include "ui/coord_system_dialog.h"
 #include "ui/object_choice_dialog.h"
 #include "ui/object_editor_dialog.h"
 #include "ui/point_dialog.h"
+#include "ui/ready_dialog.h"
 #include "ui/term_input_dialog.h"
 #include "ui/term_values_dialog.h"
 #include "ui/watched_terms_dialog.h"
@@ -138,6 +142,42 @@ bool TQtDialogs::ChooseObject(std::vector<std::int16_t>& candidates) {
 
 bool TQtDialogs::EditObject(std::int16_t number) {
     return ::EditObject(Env(), Mode(), parent_, document_.Drawing(), number) == IDOK;
+}
+
+void TQtDialogs::ShowConstructionText() {
+    ::ShowConstructionText(Env(), Mode(), parent_, document_.Drawing());
+}
+
+bool TQtDialogs::EditComment(const std::string& caption, TRect& rect, std::string& buffer,
+                             std::size_t capacity) {
+    return ::EditComment(Env(), Mode(), parent_, caption, rect, buffer, capacity) == IDOK;
+}
+
+TPoint TQtDialogs::ScreenOrigin() {
+    const QPoint origin = parent_->mapToGlobal(QPoint(0, 0));
+    return {origin.x(), origin.y()};
+}
+
+bool TQtDialogs::EditCoordinateSystem() {
+    return ::EditCoordinateSystem(Env(), Mode(), parent_, document_.Drawing()) == IDOK;
+}
+
+void TQtDialogs::ShowReady(const std::string& caption) {
+    auto* ready = parent_->window()->findChild<TReadyDialog*>();
+    if (ready == nullptr) {
+        return;
+    }
+    ready->SetCaption(caption);
+    ready->show();
+    ready->raise();
+    ready->activateWindow();
+    ready->setFocus();
+}
+
+void TQtDialogs::HideReady() {
+    if (auto* ready = parent_->window()->findChild<TReadyDialog*>()) {
+        ready->hide();
+    }
 }
 
 void TQtDialogs::OpenWatchedTerms() {

@@ -64,6 +64,14 @@ class TQtDialogs : public TConstructDialogs {
     bool AskCoordinates(double& x, double& y) override;
     bool ChooseObject(std::vector<std::int16_t>& candidates) override;
     bool EditObject(std::int16_t number) override;
+    void ShowConstructionText() override;
+    bool EditComment(const std::string& caption, TRect& rect, std::string& buffer,
+                     std::size_t capacity) override;
+    TPoint ScreenOrigin() override;
+    bool EditCoordinateSystem() override;
+    // OKAY_FERTIG is the main window's; without one nothing is shown.
+    void ShowReady(const std::string& caption) override;
+    void HideReady() override;
 
     // Where the dialogs post their commands (93, 95, 240): the main window, which passes on
     // what it does not handle itself.

@@ -3,10 +3,15 @@
 #include "construct/constructions.h"
 #include "construct/dialogs.h"
 #include "construct/duplicate_test.h"
+#include "construct/edit_commands.h"
 #include "construct/host.h"
 #include "construct/interaction.h"
+#include "construct/keys.h"
+#include "construct/locus_recording.h"
 #include "construct/mode_table.h"
 #include "construct/pick_choice.h"
+#include "construct/replay.h"
+#include "construct/text_commands.h"
 #include "files/geo_document.h"
 #include "model/base_point.h"
 #include "model/drawing.h"
@@ -17,9 +22,12 @@
 
 namespace {
 
+constexpr int kCmdTextBox = 90;
+constexpr int kCmdDescription = 92;
 constexpr int kCmdTermConfirmed = 93;
 constexpr int kCmdHide = 112;
 constexpr int kCmdName = 113;
+constexpr int kCmdClear = 118;
 constexpr int kCmdEditObject = 119;
 constexpr int kCmdFixedLength = 128;
 constexpr int kCmdRadiusTerm = 129;
@@ -27,6 +35,12 @@ constexpr int kCmdPolygon = 131;
 constexpr int kCmdAngleTerm = 139;
 constexpr int kCmdMacro = 145;
 constexpr int kCmdPointCoordinates = 149;
+constexpr int kCmdReplay = 151;
+constexpr int kCmdLocus = 158;
+constexpr int kCmdDeleteLoci = 159;
+constexpr int kCmdUndo = 203;
+constexpr int kCmdUndelete = 204;
+constexpr int kCmdCoordSystem = 241;
 constexpr int kFirstConstruction = 121;
 constexpr int kLastConstruction = 139;
 constexpr int kFormPage = 3;
@@ -58,7 +72,11 @@ TConstructModes::TConstructModes(TInteraction& core, THost& host, TGeoDocument& 
       host_(host),
       document_(document),
       dialogs_(dialogs),
-      constructions_(std::make_unique<TConstructions>(*this)) {}
+      constructions_(std::make_unique<TConstructions>(*this)),
+      edits_(std::make_unique<TEditCommands>(*this)),
+      texts_(std::make_unique<TTextCommands>(*this)),
+      replay_(std::make_unique<TReplay>(*this)),
+      locus_(std::make_unique<TLocusRecording>(*this)) {}
 
 TConstructModes::~TConstructModes() = default;
 
@@ -86,8 +104,37 @@ bool TConstructModes::Command(int command) {
             Enter(command);
             return true;
         case kCmdHide:
-            Drawing().ShowHiddenTemporarily();
+            if (core_.state.helpMode == 0) {
+                Drawing().ShowHiddenTemporarily();
+            }
             Enter(command);
+            return true;
+        case kCmdClear:
+            edits_->ClearDrawing();
+            return true;
+        case kCmdUndo:
+            edits_->UndoStep();
+            return true;
+        case kCmdUndelete:
+            edits_->Undelete();
+            return true;
+        case kCmdReplay:
+            replay_->Start();
+            return true;
+        case kCmdDescription:
+            texts_->ShowDescription();
+            return true;
+        case kCmdTextBox:
+            texts_->InsertTextBox();
+            return true;
+        case kCmdCoordSystem:
+            texts_->EditCoordinateSystem();
+            return true;
+        case kCmdLocus:
+            locus_->Start();
+            return true;
+        case kCmdDeleteLoci:
+            locus_->DeleteAll();
             return true;
         case kCmdEditObject:
             Enter(command);
@@ -120,6 +167,9 @@ void TConstructModes::Enter(int command) {
                             MB_ICONSTOP);
         }
         return;
+    }
+    if (state.commandMode == kCmdEditObject && command != kCmdEditObject) {
+        edits_->EndRestyle();
     }
     const TModeEntry* running = FindModeEntry(state.commandMode);
     if (running == nullptr || !running->Has(kModeKeepsStepStart)) {
@@ -154,7 +204,17 @@ int TConstructModes::PickCategory() const {
     return picks.NextCategory();
 }
 
+void TConstructModes::Ready() {
+    if (core_.state.commandMode == kCmdLocus) {
+        locus_->Ready();
+    }
+}
+
 void TConstructModes::Press(const TMouseEvent& event) {
+    if (core_.state.commandMode == kCmdReplay) {
+        replay_->Step();
+        return;
+    }
     if (core_.state.commandMode == kModeBlinkBase ||
         FindModeEntry(core_.state.commandMode) == nullptr) {
         return;
@@ -303,6 +363,10 @@ void TConstructModes::DoubleClick(const TMouseEvent& event, bool right) {
 }
 
 void TConstructModes::Key(int key, int) {
+    if (core_.state.commandMode == kCmdReplay && (key == VK_RETURN || key == VK_SPACE)) {
+        replay_->Step();
+        return;
+    }
     if (key == 'B' && core_.state.commandMode == 0) {
         BlinkBaseObjects();
     }
@@ -335,6 +399,10 @@ void TConstructModes::Escape() {
         dialogs_.ForgetTermInput();
     } else if (mode == kModeWatchedTerms) {
         dialogs_.CloseWatchedTerms();
+    } else if (mode == kCmdReplay) {
+        replay_->Escape();
+    } else if (mode == kCmdEditObject) {
+        edits_->EndRestyle();
     }
     constructions_->CancelRubberBand();
     if (mode >= kFirstConstruction && mode <= kLastConstruction && core_.stepStart >= 0) {

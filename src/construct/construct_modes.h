@@ -10,6 +10,10 @@
 
 class TConstructDialogs;
 class TConstructions;
+class TEditCommands;
+class TLocusRecording;
+class TReplay;
+class TTextCommands;
 class TDrawing;
 class TGeoDocument;
 class THost;
@@ -46,6 +50,12 @@ class TConstructModes : public TCommandModes {
     TDrawing& Drawing();
     TConstructDialogs& Dialogs() { return dialogs_; }
     TConstructions& Constructions() { return *constructions_; }
+    TEditCommands& Edits() { return *edits_; }
+    TTextCommands& Texts() { return *texts_; }
+    TLocusRecording& Locus() { return *locus_; }
+
+    // The OKAY_FERTIG button was pressed (UM_READY).
+    void Ready();
 
     TPickList picks;
 
@@ -64,4 +74,8 @@ class TConstructModes : public TCommandModes {
     TGeoDocument& document_;
     TConstructDialogs& dialogs_;
     std::unique_ptr<TConstructions> constructions_;
+    std::unique_ptr<TEditCommands> edits_;
+    std::unique_ptr<TTextCommands> texts_;
+    std::unique_ptr<TReplay> replay_;
+    std::unique_ptr<TLocusRecording> locus_;
 };

@@ -8,11 +8,14 @@
 #include "construct/dialog_rules_value.h"
 #include "construct/dialogs.h"
 #include "construct/duplicate_test.h"
+#include "construct/edit_commands.h"
 #include "construct/host.h"
 #include "construct/interaction.h"
+#include "construct/locus_recording.h"
 #include "construct/mode_table.h"
 #include "construct/pick_list.h"
 #include "construct/point_binding.h"
+#include "construct/text_commands.h"
 #include "files/geo_document.h"
 #include "model/angle.h"
 #include "model/angle_bisector.h"
@@ -39,6 +42,7 @@
 #include "model/term_angle_line.h"
 #include "model/term_circle.h"
 #include "platform/messagebox.h"
+#include "platform/messages.h"
 #include "platform/strings.h"
 
 namespace {
@@ -180,8 +184,20 @@ bool TConstructions::Run(int mode, const TPickList& picks, const TMouseEvent& cl
             BindPoint(Drawing(), Messages(), point->Number(), p1);
             return true;
         }
+        case 112:
+            modes_.Edits().HideOrShow(p1);
+            return true;
         case 113:
             NameObject(p1);
+            return true;
+        case 114:
+            modes_.Edits().Delete(p1);
+            return true;
+        case 119:
+            modes_.Edits().Restyle(p1);
+            return true;
+        case 158:
+            modes_.Locus().Picked(p1, (click.keys & MK_SHIFT) != 0);
             return true;
         case 152:
             BindPoint(Drawing(), Messages(), p1, p2);
@@ -461,11 +477,17 @@ void TConstructions::NameObject(std::int16_t number) {
     if (object == nullptr) {
         return;
     }
-    // A name label stands for its owner; text boxes and measures have no object editor.
-    if (object->kind > 70 && object->kind < kTextBox) {
-        number = object->parents[0];
-    } else if (object->kind > 70) {
+    // A name label stands for its owner; measures have no object editor.
+    if (object->kind == kTextBox) {
+        modes_.Texts().EditTextBox(number);
+        modes_.Core().buttonDown = false;
         return;
+    }
+    if (object->kind > 70) {
+        if (object->kind >= kTextBox) {
+            return;
+        }
+        number = object->parents[0];
     }
     modes_.Dialogs().EditObject(number);
     modes_.Core().buttonDown = false;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "construct/dialog_rules_term.h"
+#include "platform/types.h"
 
 class TConstructDialogs {
   public:
@@ -38,4 +39,19 @@ class TConstructDialogs {
 
     // OBJEKTEDITOR on the object with that number.
     virtual bool EditObject(std::int16_t number) = 0;
+
+    // KONSTR_BESCHR on the drawing, modal.
+    virtual void ShowConstructionText() = 0;
+    // KOMMENTAR over rect (screen coordinates) with the text of the buffer: true on OK with
+    // rect the new area and buffer the new text (at most capacity characters, lines joined by
+    // CR LF); on Cancel both stay.
+    virtual bool EditComment(const std::string& caption, TRect& rect, std::string& buffer,
+                             std::size_t capacity) = 0;
+    // Where the drawing window's client area lies on the screen.
+    virtual TPoint ScreenOrigin() = 0;
+    // KOORD_SYSTEM on the drawing, modal: true on OK, with the coordinate system changed.
+    virtual bool EditCoordinateSystem() = 0;
+    // The modeless OKAY_FERTIG with that title, shown and given the focus; hidden again.
+    virtual void ShowReady(const std::string& caption) = 0;
+    virtual void HideReady() = 0;
 };

@@ -39,6 +39,8 @@ constexpr int kFormPage = 3;
 constexpr int kOpaqueDrawing = 2;
 constexpr int kRubberBandDrawing = 1;
 constexpr int kLastGeometricKind = 70;
+constexpr std::int16_t kLocusChosen = 3;
+constexpr std::int16_t kLocusRecording = 4;
 
 }  // namespace
 
@@ -139,7 +141,11 @@ void TInteraction::LeftDown(const TMouseEvent& event) {
 }
 
 void TInteraction::IdlePress(const TMouseEvent& event) {
-    if (event.keys & MK_SHIFT) {
+    std::int16_t& locusState = document_.Context().locusState;
+    if (locusState == kLocusChosen) {
+        // The recording drag; Shift must not move the sheet instead.
+        locusState = kLocusRecording;
+    } else if (event.keys & MK_SHIFT) {
         StartSheetMove(event);
         return;
     }
@@ -186,6 +192,14 @@ void TInteraction::LeftUp(const TMouseEvent& event) {
 
 void TInteraction::IdleRelease() {
     selection.Release();
+    const std::int16_t locusState = document_.Context().locusState;
+    if (locusState > 0 && locusState < kLocusRecording) {
+        return;
+    }
+    if (locusState == kLocusRecording) {
+        SetDrawMode(false);
+        host_.Invalidate(true);
+    }
     EndMode();
     DropUndefinedLocusLines();
 }
@@ -436,6 +450,10 @@ void TInteraction::Command(int command) {
         host_.ResetToolButton();
         return;
     }
+    if (document_.Context().locusState == kLocusChosen) {
+        // Any command before the recording drag ends the recording.
+        EndMode();
+    }
     switch (command) {
         case kCmdZoomIn:
             Zoom(true);
@@ -530,6 +548,11 @@ void TInteraction::EndMode() {
     if (state.commandMode > 0) {
         state.lastCommand = state.commandMode;
     }
+    std::int16_t& locusState = document_.Context().locusState;
+    if (locusState == kLocusChosen) {
+        SetDrawMode(false);
+    }
+    locusState = 0;
     state.commandMode = 0;
     state.helpMode = 0;
     hits.Clear();

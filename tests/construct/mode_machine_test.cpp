@@ -166,7 +166,7 @@ TEST_F(ModeMachineTest, RepeatEntersTheLastModeOrRefuses) {
 TEST_F(ModeMachineTest, UnknownAndUnavailableCommandsSayWhy) {
     core.Command(999);
     Point(100, 100);
-    core.Command(114);
+    core.Command(141);
     Click(100, 100);
     EXPECT_EQ(BoxTexts(), (std::vector<int>{554, 542}));
     EXPECT_EQ(host.boxes[0].caption, LoadText(555));

@@ -69,6 +69,38 @@ class TScriptedDialogs : public TConstructDialogs {
         edited.push_back(number);
         return true;
     }
+    void ShowConstructionText() override { ++descriptions; }
+    // Answers KOMMENTAR from the queue: a text for OK (with the rectangle moved by
+    // commentShift), nothing for Cancel.
+    bool EditComment(const std::string& caption, TRect& rect, std::string& buffer,
+                     std::size_t) override {
+        commentCaptions.push_back(caption);
+        commentRects.push_back(rect);
+        commentTexts.push_back(buffer);
+        if (comments.empty() || !comments.front()) {
+            if (!comments.empty()) {
+                comments.pop_front();
+            }
+            return false;
+        }
+        buffer = *comments.front();
+        comments.pop_front();
+        rect.left += commentShift.x;
+        rect.right += commentShift.x;
+        rect.top += commentShift.y;
+        rect.bottom += commentShift.y;
+        return true;
+    }
+    TPoint ScreenOrigin() override { return screenOrigin; }
+    bool EditCoordinateSystem() override {
+        ++coordSystemEdits;
+        return false;
+    }
+    void ShowReady(const std::string& caption) override {
+        readyCaption = caption;
+        readyShown = true;
+    }
+    void HideReady() override { readyShown = false; }
 
     // "Okay" of the open EINGABE_TERM with this text, by the dialog's own rules; true when it
     // was accepted (the dialog then closes and posts command 93).
@@ -96,6 +128,16 @@ class TScriptedDialogs : public TConstructDialogs {
     std::vector<std::vector<std::int16_t>> offered;
     std::vector<std::int16_t> edited;
     int watchedClosed = 0;
+    int descriptions = 0;
+    int coordSystemEdits = 0;
+    std::deque<std::optional<std::string>> comments;
+    TPoint commentShift;
+    std::vector<std::string> commentCaptions;
+    std::vector<TRect> commentRects;
+    std::vector<std::string> commentTexts;
+    TPoint screenOrigin{100, 50};
+    std::string readyCaption;
+    bool readyShown = false;
     std::string* termBuffer = nullptr;
     double* termValue = nullptr;
     TTermRange termRange;

@@ -64,7 +64,10 @@ class TScriptedHost : public THost, public TMessageBox {
     TMessageBox& Messages() override { return *this; }
     int ToolbarPage() override { return page; }
     void SetToolbarPage(int p) override { page = p; }
-    int ToolbarSelection(int) override { return 0; }
+    int ToolbarSelection(int group) override {
+        const auto found = selections.find(group);
+        return found == selections.end() ? 0 : found->second;
+    }
     void ResetToolButton() override { ++toolResets; }
     void ShowHelp(int context, unsigned command) override { helps.push_back({context, command}); }
     TDC& Screen() override { return dc; }
@@ -93,6 +96,8 @@ class TScriptedHost : public THost, public TMessageBox {
     std::vector<int> prompts;
     TCursorShape cursor = TCursorShape::Arrow;
     int page = 1;
+    // The down button of each group.
+    std::map<int, int> selections;
     int toolResets = 0;
     std::vector<std::pair<int, unsigned>> helps;
     int repaints = 0;
