@@ -1,0 +1,44 @@
+#pragma once
+// What a GUI test does as a user: clicks and drags in the drawing window, key presses, and
+// answers to the modal dialog that is about to open.
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "ui/dialog_base.h"
+
+inline void ClickAt(QWidget& widget, int x, int y, Qt::KeyboardModifiers keys = {}) {
+    QTest::mouseMove(&widget, QPoint(x, y));
+    QTest::mouseClick(&widget, Qt::LeftButton, keys, QPoint(x, y));
+    QApplication::processEvents();
+}
+
+inline void DragOn(QWidget& widget, QPoint from, QPoint to, int steps = 4) {
+    QTest::mouseMove(&widget, from);
+    QTest::mousePress(&widget, Qt::LeftButton, {}, from);
+    for (int i = 1; i <= steps; ++i) {
+        QTest::mouseMove(&widget, from + (to - from) * i / steps);
+    }
+    QTest::mouseRelease(&widget, Qt::LeftButton, {}, to);
+    QApplication::processEvents();
+}
+
+inline void PressButton(const TDialogBase& dialog, int button) {
+    QTest::mouseClick(dialog.Control<QPushButton>(button), Qt::LeftButton);
+}
+
+// Answers the next modal dialog of type T once it is open.
+template <class T, class F>
+void AnswerDialog(F answer) {
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
+        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            answer(*dialog);
+        }
+    });
+    timer->start(5);
+}
