@@ -401,6 +401,8 @@ void TConstructModes::Escape() {
         dialogs_.CloseWatchedTerms();
     } else if (mode == kCmdReplay) {
         replay_->Escape();
+    } else if (mode == kCmdLocus) {
+        dialogs_.HideReady();
     } else if (mode == kCmdEditObject) {
         edits_->EndRestyle();
     }

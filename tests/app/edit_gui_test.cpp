@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 
 #include "app_fixture.h"
 #include "gui_actions.h"
@@ -11,11 +13,13 @@
 #include "model/line_intersection.h"
 #include "model/locus_line.h"
 #include "model/midpoint.h"
+#include "model/origin.h"
 #include "model/segment.h"
 #include "model/text_box.h"
 #include "platform/strings.h"
 #include "ui/comment_dialog.h"
 #include "ui/construction_text_dialog.h"
+#include "ui/coord_system_dialog.h"
 #include "ui/object_choice_dialog.h"
 #include "ui/ready_dialog.h"
 #include "ui/tool_bar.h"
@@ -332,6 +336,48 @@ TEST_F(EditGuiTest, KonstrBeschrBracketsAHiddenMidpointAndBracesAMissingIntersec
     Command(92);
     EXPECT_NE(shown.find("  ( " + m->Describe() + " )"), std::string::npos) << shown;
     EXPECT_NE(shown.find("  {{ " + missing->Describe() + " }}"), std::string::npos) << shown;
+    EXPECT_EQ(Mode(), 0);
+}
+
+TEST_F(EditGuiTest, NamingATextBoxByDoubleClickEditsItsTextInKommentar) {
+    auto* box =
+        Drawing().Add(std::make_unique<TTextBox>(Drawing(), 0, TRect{200, 200, 400, 300}, "alt"));
+    Draw().RepaintNow();
+    std::string offered;
+    AnswerDialog<TCommentDialog>([&offered](TCommentDialog& dialog) {
+        auto* edit = dialog.Control<QPlainTextEdit>(306);
+        offered = edit->toPlainText().toStdString();
+        edit->selectAll();
+        QTest::keyClicks(edit, "neu");
+        PressButton(dialog, IDOK);
+    });
+    QTest::mouseDClick(&Draw(), Qt::LeftButton, {}, QPoint(210, 205));
+    QApplication::processEvents();
+    EXPECT_EQ(offered, "alt");
+    EXPECT_EQ(box->text, "neu");
+    EXPECT_TRUE(box->flags & OF_VISIBLE);
+}
+
+TEST_F(EditGuiTest, KoordSystemShowsAHiddenSystemWithGridPointsEveryFiveCentimetres) {
+    TDrawing& d = Drawing();
+    for (int i = 0; i < 3; ++i) {
+        d.At(i)->SetVisible(false);
+    }
+    dynamic_cast<TOrigin*>(d.At(0))->grid = 0;
+    AnswerDialog<TCoordSystemDialog>([](TCoordSystemDialog& dialog) {
+        auto* grid = dialog.Control<QCheckBox>(102);
+        EXPECT_EQ(grid->checkState(), Qt::PartiallyChecked);
+        QTest::mouseClick(dialog.Control<QCheckBox>(101), Qt::LeftButton);
+        EXPECT_EQ(grid->checkState(), Qt::Unchecked);
+        QTest::mouseClick(grid, Qt::LeftButton);
+        QTest::mouseClick(dialog.Control<QRadioButton>(110), Qt::LeftButton);
+        PressButton(dialog, IDOK);
+    });
+    Command(241);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(d.At(i)->flags & OF_VISIBLE) << i;
+    }
+    EXPECT_EQ(dynamic_cast<TOrigin*>(d.At(0))->grid, 5);
     EXPECT_EQ(Mode(), 0);
 }
 

@@ -128,6 +128,23 @@ TEST_F(LocusRecordingTest, EscapeOrAnotherCommandBeforeTheDragLeavesTheLineUnrec
     }
 }
 
+TEST_F(LocusRecordingTest, EscapeOrAnotherModeWhileChoosingHidesOkayFertig) {
+    for (const bool escape : {true, false}) {
+        core.Command(158);
+        ClickMidpoint(escape ? 0 : 1, MK_SHIFT);
+        ASSERT_TRUE(dialogs.readyShown);
+        if (escape) {
+            core.Escape();
+        } else {
+            core.Command(122);
+            EXPECT_EQ(Mode(), 122);
+        }
+        EXPECT_FALSE(dialogs.readyShown);
+        EXPECT_EQ(Locus(), 0);
+    }
+    EXPECT_EQ(Lines().size(), 2u);
+}
+
 TEST_F(LocusRecordingTest, DeletingAllLociRemovesRecordedAndEmptyOnes) {
     core.Command(158);
     ClickMidpoint(0);
