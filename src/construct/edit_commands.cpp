@@ -7,7 +7,6 @@
 #include "files/style_compaction.h"
 #include "model/drawing.h"
 #include "model/kinds.h"
-#include "platform/help.h"
 #include "platform/messagebox.h"
 #include "platform/strings.h"
 
@@ -32,17 +31,6 @@ bool IsCoordSystemKind(std::int16_t kind) {
 
 TDrawing& TEditCommands::Drawing() const {
     return modes_.Drawing();
-}
-
-bool TEditCommands::HelpInstead(int command) {
-    TInteraction& core = modes_.Core();
-    if (core.state.helpMode == 0) {
-        return false;
-    }
-    modes_.Host().ShowHelp(command, HELP_CONTEXT);
-    modes_.Host().ResetToolButton();
-    core.state.helpMode = 0;
-    return true;
 }
 
 void TEditCommands::HideOrShow(std::int16_t number) {
@@ -137,9 +125,6 @@ void TEditCommands::EndRestyle() {
 }
 
 void TEditCommands::ClearDrawing() {
-    if (HelpInstead(118)) {
-        return;
-    }
     TInteraction& core = modes_.Core();
     if (core.state.commandMode != 0) {
         core.Escape();
@@ -161,9 +146,6 @@ void TEditCommands::ClearDrawing() {
 }
 
 void TEditCommands::UndoStep() {
-    if (HelpInstead(203)) {
-        return;
-    }
     TInteraction& core = modes_.Core();
     if (core.state.commandMode != 0) {
         core.Escape();
@@ -176,9 +158,6 @@ void TEditCommands::UndoStep() {
 }
 
 void TEditCommands::Undelete() {
-    if (HelpInstead(204)) {
-        return;
-    }
     TInteraction& core = modes_.Core();
     if (core.state.commandMode != 0) {
         core.Escape();

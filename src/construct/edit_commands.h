@@ -27,8 +27,6 @@ class TEditCommands {
   private:
     TDrawing& Drawing() const;
     void DeleteCoordinateSystem();
-    // Help mode shows the command's topic instead; true when it did.
-    bool HelpInstead(int command);
 
     TConstructModes& modes_;
 };
