@@ -226,6 +226,19 @@ TEST_F(EditCommandsTest, RestyleTakesTheFormPageAndDropsUnusedPensAtTheEnd) {
     EXPECT_TRUE(document.Styles().pens.Entry(segment->pen).SameStyle(kept));
 }
 
+TEST_F(EditCommandsTest, AnotherModeEndsTheRestyleWithTheCompactionToo) {
+    Segment();
+    core.Command(119);
+    for (const int lineForm : {1, 4}) {
+        host.selections = {{2, lineForm}, {4, 12}};
+        Click(200, 100);
+    }
+    const std::size_t pensDuring = document.Styles().pens.Size();
+    core.Command(122);
+    EXPECT_EQ(Mode(), 122);
+    EXPECT_LT(document.Styles().pens.Size(), pensDuring);
+}
+
 TEST_F(EditCommandsTest, ClearingAsksOnlyAboutAChangedDrawing) {
     struct TCase {
         bool modified;
