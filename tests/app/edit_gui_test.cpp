@@ -298,7 +298,10 @@ TEST_F(LocusGuiTest, MovingTheTracedPointLaterDeletesItsLineWithMessage549) {
 }
 
 TEST_F(EditGuiTest, KommentarReturnsTypedLinesAndTheMovedBox) {
-    AnswerDialog<TCommentDialog>([](TCommentDialog& dialog) {
+    const QPoint corner = Draw().mapToGlobal(QPoint(30, 60));
+    TRect offered;
+    AnswerDialog<TCommentDialog>([&offered](TCommentDialog& dialog) {
+        offered = dialog.Rect();
         auto* box = dialog.Control<QPlainTextEdit>(306);
         box->setFocus();
         QTest::keyClicks(box, "eins");
@@ -307,14 +310,21 @@ TEST_F(EditGuiTest, KommentarReturnsTypedLinesAndTheMovedBox) {
         QTest::keyClick(box, Qt::Key_Return);
         QTest::keyClicks(box, "drei");
         dialog.resize(dialog.width() + 40, dialog.height() + 20);
+        dialog.move(dialog.pos() + QPoint(20, 10));
         QApplication::processEvents();
         PressButton(dialog, IDOK);
     });
     Command(90);
     auto* box = dynamic_cast<TTextBox*>(Last());
     ASSERT_NE(box, nullptr);
+    EXPECT_EQ(offered.left, corner.x());
+    EXPECT_EQ(offered.top, corner.y());
+    EXPECT_EQ(offered.Width(), 300);
+    EXPECT_EQ(offered.Height(), 150);
     EXPECT_EQ(box->text, "eins\r\nzwei\r\ndrei");
     EXPECT_EQ(box->boxWidth, 340);
+    EXPECT_EQ(box->posX, 50);
+    EXPECT_EQ(box->posY, 70);
     EXPECT_EQ(Mode(), 0);
 }
 
