@@ -18,8 +18,10 @@
 #include "app/program_check.h"
 #include "app/title_page.h"
 #include "app/window_title.h"
+#include "construct/macro_modes.h"
 #include "construct/prompt_text.h"
 #include "files/geo_document.h"
+#include "macros/macro_file_access.h"
 #include "macros/macro_list.h"
 #include "model/drawing.h"
 #include "platform/help.h"
@@ -36,6 +38,7 @@
 #include "settings/settings_file.h"
 #include "settings/toolbar_commands.h"
 #include "ui/pictures.h"
+#include "ui/ready_dialog.h"
 #include "ui/status_bar.h"
 #include "ui/tool_bar.h"
 
@@ -68,7 +71,6 @@ constexpr int kPromptField = 1;
 constexpr int kCoordField = 2;
 constexpr int kCoordFieldMargin = 12;
 constexpr int kCoordFieldMinX = 30;
-constexpr int kTextNotAvailable = 542;
 constexpr int kCaptionAttention = 528;
 constexpr int kTextHelpFailed = 459;
 constexpr int kCaptionHelpFailed = 451;
@@ -115,7 +117,27 @@ TMainWindow::TMainWindow(TMainWindowEnv env)
     drawWindow_->Dialogs().SetCommandSink([this](int command) {
         QTimer::singleShot(0, this, [this, command] { Command(command); });
     });
+    TCommandModes* modes = &drawWindow_->Modes();
+    if (env_.macroList != nullptr) {
+        macroModes_ = std::make_unique<TMacroModes>(drawWindow_->Modes(), drawWindow_->Core(),
+                                                    host_, *env_.document, drawWindow_->Dialogs(),
+                                                    *env_.macroList, macroHost_);
+        modes = macroModes_.get();
+        startObjectSource_ = [this] { return macroModes_->NextStartObject(); };
+        if (env_.macros == nullptr) {
+            macroFiles_ = std::make_unique<TMacroListFiles>(*env_.macroList, macroHost_);
+            env_.macros = macroFiles_.get();
+        }
+    }
+    appModes_ =
+        std::make_unique<TAppModes>(*modes, [this](int command) { return AppCommand(command); });
+    drawWindow_->Core().SetModes(appModes_.get());
     toolBarProfile_ = std::make_unique<TToolBarProfile>(*toolBar_);
+    settingsCommands_ = std::make_unique<TSettingsCommands>(*this, *toolBarProfile_);
+    TDialogEnv readyEnv = DialogEnv();
+    // F1 in OKAY_FERTIG: the topic of the mode it serves.
+    readyEnv.help = [this](int) { Help(drawWindow_->Core().state.commandMode, HELP_CONTEXT); };
+    ready_ = new TReadyDialog(readyEnv, 0, this, [this](int) { ReadyPressed(); });
     connect(toolBar_, &TToolBar::Pressed, this, &TMainWindow::ToolPressed);
     connect(toolBar_, &TToolBar::Released, this, &TMainWindow::ToolReleased);
     connect(toolBar_, &TToolBar::RightClicked, this, [this] { ToolRightClicked(); });
@@ -138,6 +160,7 @@ TMainWindow::TMainWindow(TMainWindowEnv env)
 }
 
 TMainWindow::~TMainWindow() {
+    drawWindow_->Core().SetModes(&drawWindow_->Modes());
     if (env_.macroList != nullptr) {
         env_.macroList->SetMenuChanged(nullptr);
     }
@@ -209,15 +232,19 @@ void TMainWindow::FirstIdle() {
     }
 }
 
+TDialogEnv TMainWindow::DialogEnv() {
+    TDialogEnv env;
+    env.messages = messages_;
+    env.help = [this](int context) { Help(context, HELP_CONTEXT); };
+    return env;
+}
+
 void TMainWindow::ShowAbout() {
     TInteraction& core = drawWindow_->Core();
     if (core.state.commandMode != 0) {
         core.Escape();
     }
-    TDialogEnv env;
-    env.messages = messages_;
-    env.help = [this](int context) { Help(context, HELP_CONTEXT); };
-    TTitlePage page(env, this, firstStart_ ? kTitleDelayMs : 0);
+    TTitlePage page(DialogEnv(), this, firstStart_ ? kTitleDelayMs : 0);
     titlePage_ = &page;
     if (firstStart_) {
         // The first idle moment comes once the title page's loop runs.
@@ -262,6 +289,17 @@ void TMainWindow::Command(int command) {
     }
 }
 
+void TMainWindow::ReadyPressed() {
+    if (macroModes_ == nullptr || !macroModes_->Ready()) {
+        drawWindow_->Modes().Ready();
+    }
+}
+
+bool TMainWindow::AppCommand(int command) {
+    return fileCommands_.Command(command) || outputCommands_.Command(command) ||
+           settingsCommands_->Command(command);
+}
+
 void TMainWindow::RebuildMacroItems() {
     QMenu* popup = menu_->Popup(macroPopupIndex);
     for (QAction* item : macroItems_) {
@@ -292,6 +330,7 @@ bool TMainWindow::OwnCommand(int command) {
             drawWindow_->Dialogs().WatchedTermsConfirmed();
             return true;
         case kCmdPrinterOptions:
+            return outputCommands_.Command(command);
         case kCmdTermInput:
         case 161:
         case kCmdHelpCursor:
@@ -309,9 +348,6 @@ bool TMainWindow::OwnCommand(int command) {
         return true;
     }
     switch (command) {
-        case kCmdPrinterOptions:
-            NotAvailable();
-            break;
         case kCmdTermInput:
             drawWindow_->Dialogs().ShowTermValues(false);
             if (core.state.commandMode != kCmdTermInput) {
@@ -333,10 +369,6 @@ bool TMainWindow::OwnCommand(int command) {
             break;
     }
     return true;
-}
-
-void TMainWindow::NotAvailable() {
-    MessageByNumber(*messages_, kTextNotAvailable, kCaptionAttention, MB_ICONINFORMATION);
 }
 
 void TMainWindow::StartHelpCursor() {

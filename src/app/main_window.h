@@ -16,8 +16,14 @@
 #include <vector>
 
 #include "app/app_host.h"
+#include "app/app_modes.h"
+#include "app/file_commands.h"
+#include "app/output_commands.h"
+#include "app/qt_macro_host.h"
+#include "app/settings_commands.h"
 #include "settings/startup_files.h"
 #include "styles/text_output.h"
+#include "ui/dialog_base.h"
 
 class TDrawWindow;
 class TGeoDocument;
@@ -25,7 +31,9 @@ class THelp;
 class TMacroFileAccess;
 class TMacroList;
 class TMainMenu;
+class TMacroModes;
 class TMessageBox;
+class TReadyDialog;
 class TStatusBar;
 class TTitlePage;
 class TToolBar;
@@ -75,6 +83,8 @@ class TMainWindow : public QMainWindow {
     void Help(int context, unsigned command);
     void ShowPrompt(int prompt);
     void SetTitle(const std::string& fileName);
+    // OKAY_FERTIG, made hidden at start; the drawing window's dialogs show and hide it.
+    TReadyDialog* Ready() const { return ready_; }
     // Releases the toolbar button of the last command.
     void ResetToolButton();
     // During macro execution the prompt asks for the next start object: its number among the
@@ -83,12 +93,15 @@ class TMainWindow : public QMainWindow {
 
     TDrawWindow& DrawWindow() { return *drawWindow_; }
     TStatusBar& StatusBar() { return *statusBar_; }
+    TOutputCommands& Output() { return outputCommands_; }
     TToolBar& ToolBar() { return *toolBar_; }
     TMainMenu& Menu() { return *menu_; }
     TMessageBox& Messages() { return *messages_; }
     TDisplaySettings& Settings() { return *env_.settings; }
     const TStartupFiles& Files() const { return env_.files; }
     TTextOutput& TextOutput() { return textOutput_; }
+    // What every dialog of the program gets: the message boxes and F1 to this window's help.
+    TDialogEnv DialogEnv();
     int CoordFieldWidth() const { return coordFieldWidth_; }
     std::uint32_t LastToolButton() const { return lastToolButton_; }
     bool FirstStart() const { return firstStart_; }
@@ -111,9 +124,12 @@ class TMainWindow : public QMainWindow {
     void ToolTabClicked(int page);
     void StartHelpCursor();
     bool CanClose();
-    void NotAvailable();
     // The Makro pop-up's items behind its separator, one per macro.
     void RebuildMacroItems();
+    // The commands that the drawing window leaves to the program's windows.
+    bool AppCommand(int command);
+    // UM_READY from OKAY_FERTIG.
+    void ReadyPressed();
 
     TMainWindowEnv env_;
     TAppHost host_;
@@ -129,6 +145,14 @@ class TMainWindow : public QMainWindow {
     std::unique_ptr<TToolBarProfile> toolBarProfile_;
     std::function<std::pair<int, int>()> startObjectSource_;
     std::vector<QAction*> macroItems_;
+    TFileCommands fileCommands_{*this};
+    TOutputCommands outputCommands_{*this};
+    std::unique_ptr<TSettingsCommands> settingsCommands_;
+    TQtMacroHost macroHost_{*this};
+    std::unique_ptr<TMacroFileAccess> macroFiles_;
+    std::unique_ptr<TMacroModes> macroModes_;
+    std::unique_ptr<TAppModes> appModes_;
+    TReadyDialog* ready_ = nullptr;
     TTitlePage* titlePage_ = nullptr;
     bool firstStart_ = true;
     int coordFieldWidth_ = 0;

@@ -1,0 +1,183 @@
+#include "app/file_commands.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+#include "app/draw_window.h"
+#include "app/main_window.h"
+#include "files/drawing_files.h"
+#include "files/export_rect.h"
+#include "files/geo_document.h"
+#include "model/drawing.h"
+#include "platform/help.h"
+#include "platform/messagebox.h"
+#include "platform/strings.h"
+#include "print/drawing_export.h"
+#include "settings/display_settings.h"
+#include "ui/file_dialog.h"
+
+namespace {
+
+constexpr int kCmdNew = 101;
+constexpr int kCmdLoad = 102;
+constexpr int kCmdSave = 103;
+constexpr int kCmdSaveAs = 104;
+constexpr int kCoordinateSystemObjects = 5;
+constexpr int kTextNoName = 460;
+constexpr int kTextUnsaved = 461;
+constexpr int kTextLoadCaption = 462;
+constexpr int kTextSaveCaption = 463;
+constexpr int kTextNotFound = 454;
+constexpr int kCaptionReadError = 450;
+constexpr int kTextDiscard = 551;
+constexpr int kCaptionAttention = 528;
+
+// The extension after the first point of the chosen file's name, in lower case.
+std::string ChosenExtension(const std::string& path) {
+    const std::string name = std::filesystem::path(path).filename().string();
+    const std::size_t dot = name.find('.');
+    std::string extension = dot == std::string::npos ? std::string() : name.substr(dot + 1);
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension;
+}
+
+}  // namespace
+
+bool TFileCommands::Command(int command) {
+    if (command < kCmdNew || command > kCmdSaveAs) {
+        return false;
+    }
+    TInteraction& core = window_.DrawWindow().Core();
+    if (core.state.helpMode != 0) {
+        window_.Help(command, HELP_CONTEXT);
+        return true;
+    }
+    if (core.state.commandMode != 0) {
+        core.Escape();
+    }
+    switch (command) {
+        case kCmdNew:
+            NewDrawing();
+            break;
+        case kCmdLoad:
+            Load();
+            break;
+        case kCmdSave:
+            Save();
+            break;
+        default:
+            SaveAs();
+            break;
+    }
+    window_.DrawWindow().SetShape(TCursorShape::Arrow);
+    window_.ResetToolButton();
+    return true;
+}
+
+bool TFileCommands::AskFileName(int command, int caption, const char* types, bool forSave,
+                                std::string& name) {
+    TInteractionState& state = window_.DrawWindow().Core().state;
+    state.commandMode = command;
+    const int answer = RunFileDialog(window_.DialogEnv(), command, &window_, LoadText(caption),
+                                     name, types, forSave);
+    state.commandMode = 0;
+    return answer == IDOK;
+}
+
+void TFileCommands::NewDrawing() {
+    TDrawWindow& view = window_.DrawWindow();
+    TGeoDocument& document = view.Document();
+    if (document.Drawing().Count() > kCoordinateSystemObjects) {
+        if (document.modified && document.Drawing().activeEnd > kCoordinateSystemObjects - 1) {
+            const int answer = MessageByNumber(window_.Messages(), kTextUnsaved, kCaptionAttention,
+                                               MB_YESNOCANCEL | MB_ICONQUESTION);
+            if (answer == IDCANCEL) {
+                return;
+            }
+            if (answer == IDYES) {
+                Save();
+            }
+        }
+        for (auto& term : document.watched) {
+            term.reset();
+        }
+        view.Dialogs().UpdateTermValues();
+        document.Install(std::make_unique<TStyleTables>(),
+                         std::make_unique<TDrawing>(document.Context()));
+    }
+    document.geoFileName = LoadText(kTextNoName);
+    window_.SetTitle(document.geoFileName);
+    const TRealPoint centre = document.Context().RangeCentre();
+    const TDisplaySettings& settings = window_.Settings();
+    document.Drawing().CreateCoordinateSystem(centre.x, centre.y, settings.coordGridSpacing,
+                                              settings.coordSystemVisible);
+    view.RepaintNow();
+    document.modified = false;
+    document.untitled = true;
+}
+
+void TFileCommands::Load() {
+    TDrawWindow& view = window_.DrawWindow();
+    TGeoDocument& document = view.Document();
+    if (document.Drawing().activeEnd >= kCoordinateSystemObjects && document.modified &&
+        MessageByNumber(window_.Messages(), kTextDiscard, kCaptionAttention,
+                        MB_YESNO | MB_ICONQUESTION) != IDYES) {
+        return;
+    }
+    std::string name = document.geoFileName;
+    if (!AskFileName(kCmdLoad, kTextLoadCaption, "*.GEO", false, name)) {
+        return;
+    }
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(name, error)) {
+        MessageByNumber(window_.Messages(), kTextNotFound, kCaptionReadError, MB_ICONSTOP);
+        return;
+    }
+    view.SetShape(TCursorShape::Wait);
+    const std::string previous = document.geoFileName;
+    document.geoFileName = name;
+    if (LoadDrawing(document, window_.Messages())) {
+        view.RepaintNow();
+        view.Dialogs().UpdateTermValues();
+    } else {
+        // The drawing shown stays, so a save must not overwrite the file that failed.
+        document.geoFileName = previous;
+    }
+    window_.SetTitle(document.untitled ? std::string() : document.geoFileName);
+}
+
+void TFileCommands::Save() {
+    TGeoDocument& document = window_.DrawWindow().Document();
+    if (document.untitled) {
+        document.geoFileName = LoadText(kTextNoName);
+        SaveAs();
+        return;
+    }
+    window_.DrawWindow().SetShape(TCursorShape::Wait);
+    SaveDrawing(document, window_.Messages());
+}
+
+void TFileCommands::SaveAs() {
+    TDrawWindow& view = window_.DrawWindow();
+    TGeoDocument& document = view.Document();
+    std::string name = document.geoFileName;
+    if (!AskFileName(kCmdSaveAs, kTextSaveCaption, "*.GEO *.BMP", true, name)) {
+        return;
+    }
+    view.SetShape(TCursorShape::Wait);
+    const std::string extension = ChosenExtension(name);
+    if (extension == "geo") {
+        document.geoFileName = name;
+        SaveDrawing(document, window_.Messages());
+        window_.SetTitle(document.geoFileName);
+    } else if (extension == "bmp") {
+        const TSelectionRect& selection = view.Core().selection;
+        const TFixedSelection fixed{selection.Anchor(), selection.Corner()};
+        const bool isFixed = selection.State() == TSelectionRect::kFixed;
+        ExportBitmapFile(name, view.Image(),
+                         ExportRect(isFixed ? &fixed : nullptr, {view.width(), view.height()}),
+                         window_.Messages());
+    }
+}
