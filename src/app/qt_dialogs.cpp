@@ -25,47 +25,12 @@ constexpr int kCmdTermInput = 157;
 
 }  // namespace
 
-TNamedObject TDocumentTerms::FindConstructionObject(const std::string& name) const {
-    return TDrawingTerms(document_.Drawing()).FindConstructionObject(name);
-}
-std::optional<TTermObject> TDocumentTerms::ObjectByNumber(std::int16_t number) const {
-    return TDrawingTerms(document_.Drawing()).ObjectByNumber(number);
-}
-std::optional<TTermObject> TDocumentTerms::ActiveObjectByNumber(std::int16_t number) const {
-    return TDrawingTerms(document_.Drawing()).ActiveObjectByNumber(number);
-}
-std::int16_t TDocumentTerms::FindEquivalent(std::int16_t kind, std::int16_t p1, std::int16_t p2,
-                                            std::int16_t p3) const {
-    return TDrawingTerms(document_.Drawing()).FindEquivalent(kind, p1, p2, p3);
-}
-void TDocumentTerms::Reactivate(std::int16_t number) {
-    TDrawingTerms(document_.Drawing()).Reactivate(number);
-}
-std::int16_t TDocumentTerms::CreateDistanceMeasure(std::int16_t a, std::int16_t b) {
-    return TDrawingTerms(document_.Drawing()).CreateDistanceMeasure(a, b);
-}
-std::int16_t TDocumentTerms::CreateAngle(std::int16_t a, std::int16_t b, std::int16_t c) {
-    return TDrawingTerms(document_.Drawing()).CreateAngle(a, b, c);
-}
-std::int16_t TDocumentTerms::CreateAngleMeasure(std::int16_t angle) {
-    return TDrawingTerms(document_.Drawing()).CreateAngleMeasure(angle);
-}
-void TDocumentTerms::AddChild(std::int16_t object, std::int16_t child) {
-    TDrawingTerms(document_.Drawing()).AddChild(object, child);
-}
-void TDocumentTerms::RemoveChild(std::int16_t object, std::int16_t child) {
-    TDrawingTerms(document_.Drawing()).RemoveChild(object, child);
-}
-double TDocumentTerms::PixelsPerCm() const {
-    return TDrawingTerms(document_.Drawing()).PixelsPerCm();
-}
-
 TQtDialogs::TQtDialogs(QWidget* parent, THost& host, TGeoDocument& document, TQtDialogLinks links)
     : parent_(parent),
       host_(host),
       document_(document),
       links_(std::move(links)),
-      terms_(document) {}
+      terms_([&document]() -> TDrawing& { return document.Drawing(); }) {}
 
 TQtDialogs::~TQtDialogs() {
     delete termInput_;

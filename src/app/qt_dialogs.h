@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "construct/dialogs.h"
+#include "model/drawing_terms.h"
 #include "platform/qt/qt_clipboard.h"
 #include "terms/term_drawing.h"
 #include "ui/dialog_base.h"
@@ -18,28 +19,6 @@
 class QWidget;
 class TGeoDocument;
 class THost;
-
-// The terms of whatever drawing the document holds at the moment; a load replaces it.
-class TDocumentTerms : public TTermDrawing {
-  public:
-    explicit TDocumentTerms(TGeoDocument& document) : document_(document) {}
-
-    TNamedObject FindConstructionObject(const std::string& name) const override;
-    std::optional<TTermObject> ObjectByNumber(std::int16_t number) const override;
-    std::optional<TTermObject> ActiveObjectByNumber(std::int16_t number) const override;
-    std::int16_t FindEquivalent(std::int16_t kind, std::int16_t p1, std::int16_t p2,
-                                std::int16_t p3) const override;
-    void Reactivate(std::int16_t number) override;
-    std::int16_t CreateDistanceMeasure(std::int16_t a, std::int16_t b) override;
-    std::int16_t CreateAngle(std::int16_t a, std::int16_t b, std::int16_t c) override;
-    std::int16_t CreateAngleMeasure(std::int16_t angle) override;
-    void AddChild(std::int16_t object, std::int16_t child) override;
-    void RemoveChild(std::int16_t object, std::int16_t child) override;
-    double PixelsPerCm() const override;
-
-  private:
-    TGeoDocument& document_;
-};
 
 struct TQtDialogLinks {
     // The running command mode, the help topic of a dialog opened now.
@@ -106,7 +85,7 @@ class TQtDialogs : public TConstructDialogs {
     THost& host_;
     TGeoDocument& document_;
     TQtDialogLinks links_;
-    TDocumentTerms terms_;
+    TDrawingTerms terms_;
     TQtClipboard clipboard_;
     QPointer<TTermInputDialog> termInput_;
     QPointer<TWatchedTermsDialog> watched_;

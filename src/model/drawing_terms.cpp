@@ -28,56 +28,56 @@ TTermObject Snapshot(const TGeoObject& o) {
 }  // namespace
 
 TNamedObject TDrawingTerms::FindConstructionObject(const std::string& name) const {
-    for (int i = 0; i < drawing_.Count(); ++i) {
-        const TGeoObject* o = drawing_.At(i);
+    for (int i = 0; i < drawing_().Count(); ++i) {
+        const TGeoObject* o = drawing_().At(i);
         if (o->kind < 70 && o->name && *o->name == name) {
-            return {o->Number(), i <= drawing_.activeEnd};
+            return {o->Number(), i <= drawing_().activeEnd};
         }
     }
     return {};
 }
 
 std::optional<TTermObject> TDrawingTerms::ObjectByNumber(std::int16_t number) const {
-    const TGeoObject* o = drawing_.ObjectByNumber(number);
+    const TGeoObject* o = drawing_().ObjectByNumber(number);
     return o ? std::optional(Snapshot(*o)) : std::nullopt;
 }
 
 std::optional<TTermObject> TDrawingTerms::ActiveObjectByNumber(std::int16_t number) const {
-    const TGeoObject* o = drawing_.ActiveObjectByNumber(number);
+    const TGeoObject* o = drawing_().ActiveObjectByNumber(number);
     return o ? std::optional(Snapshot(*o)) : std::nullopt;
 }
 
 std::int16_t TDrawingTerms::FindEquivalent(std::int16_t kind, std::int16_t p1, std::int16_t p2,
                                            std::int16_t p3) const {
     std::int16_t n = 0;
-    drawing_.FindEquivalent(kind, p1, p2, p3, 0, "", n);
+    drawing_().FindEquivalent(kind, p1, p2, p3, 0, "", n);
     return n;
 }
 
 void TDrawingTerms::Reactivate(std::int16_t number) {
-    drawing_.Reactivate(number);
+    drawing_().Reactivate(number);
 }
 
 std::int16_t TDrawingTerms::CreateDistanceMeasure(std::int16_t a, std::int16_t b) {
-    return drawing_.Add(std::make_unique<TDistanceMeasure>(drawing_, a, b, false))->Number();
+    return drawing_().Add(std::make_unique<TDistanceMeasure>(drawing_(), a, b, false))->Number();
 }
 
 std::int16_t TDrawingTerms::CreateAngle(std::int16_t a, std::int16_t b, std::int16_t c) {
-    return drawing_.Add(std::make_unique<TAngle>(drawing_, a, b, c, false))->Number();
+    return drawing_().Add(std::make_unique<TAngle>(drawing_(), a, b, c, false))->Number();
 }
 
 std::int16_t TDrawingTerms::CreateAngleMeasure(std::int16_t angle) {
-    return drawing_.Add(std::make_unique<TAngleMeasure>(drawing_, angle, false))->Number();
+    return drawing_().Add(std::make_unique<TAngleMeasure>(drawing_(), angle, false))->Number();
 }
 
 void TDrawingTerms::AddChild(std::int16_t object, std::int16_t child) {
-    if (TGeoObject* o = drawing_.ObjectByNumber(object)) {
+    if (TGeoObject* o = drawing_().ObjectByNumber(object)) {
         o->children.Append(child);
     }
 }
 
 void TDrawingTerms::RemoveChild(std::int16_t object, std::int16_t child) {
-    if (TGeoObject* o = drawing_.ObjectByNumber(object)) {
+    if (TGeoObject* o = drawing_().ObjectByNumber(object)) {
         for (std::size_t i = o->children.Size(); i-- > 0;) {
             if (o->children[i] == child) {
                 o->children.EraseAt(i);
@@ -87,5 +87,5 @@ void TDrawingTerms::RemoveChild(std::int16_t object, std::int16_t child) {
 }
 
 double TDrawingTerms::PixelsPerCm() const {
-    return drawing_.Context().pixelsPerCm;
+    return drawing_().Context().pixelsPerCm;
 }

@@ -2,13 +2,18 @@
 // The drawing as the term language sees it: objects by number and name, the equivalence
 // search, and the hidden measures and angles that D and W bring into the drawing.
 
+#include <functional>
+
 #include "terms/term_drawing.h"
 
 class TDrawing;
 
 class TDrawingTerms : public TTermDrawing {
   public:
-    explicit TDrawingTerms(TDrawing& drawing) : drawing_(drawing) {}
+    explicit TDrawingTerms(TDrawing& drawing)
+        : drawing_([&drawing]() -> TDrawing& { return drawing; }) {}
+    // Follows whatever drawing the getter names at each call (a load replaces the drawing).
+    explicit TDrawingTerms(std::function<TDrawing&()> drawing) : drawing_(std::move(drawing)) {}
 
     TNamedObject FindConstructionObject(const std::string& name) const override;
     std::optional<TTermObject> ObjectByNumber(std::int16_t number) const override;
@@ -24,5 +29,5 @@ class TDrawingTerms : public TTermDrawing {
     double PixelsPerCm() const override;
 
   private:
-    TDrawing& drawing_;
+    std::function<TDrawing&()> drawing_;
 };
