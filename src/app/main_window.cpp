@@ -23,6 +23,7 @@
 #include "files/geo_document.h"
 #include "macros/macro_file_access.h"
 #include "macros/macro_list.h"
+#include "macros/start_object_prompt.h"
 #include "model/drawing.h"
 #include "platform/help.h"
 #include "platform/messagebox.h"

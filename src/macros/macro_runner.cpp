@@ -3,29 +3,11 @@
 #include "macros/macro_execute.h"
 #include "macros/macro_host.h"
 #include "macros/macro_list.h"
+#include "macros/start_object_prompt.h"
 #include "model/drawing.h"
 #include "model/kinds.h"
 #include "platform/messagebox.h"
 #include "platform/strings.h"
-
-namespace {
-
-int PromptTextNumber(int objType) {
-    switch (objType) {
-        case 29:
-            return 481;
-        case 37:
-            return 482;
-        case 39:
-            return 483;
-        case 49:
-            return 484;
-        default:
-            return 485;
-    }
-}
-
-}  // namespace
 
 TMacro* TMacroRunner::Running() const {
     const int index = list_.currentIndex;
@@ -65,11 +47,7 @@ std::string TMacroRunner::PromptText() const {
             --ordinal;
         }
     }
-    std::string text = std::to_string(ordinal);
-    if (text.size() < 2) {
-        text.insert(0, 2 - text.size(), ' ');
-    }
-    return text + LoadText(480) + LoadText(PromptTextNumber(macro->Step(stepIndex_)->ObjType));
+    return StartObjectPrompt(ordinal, macro->Step(stepIndex_)->ObjType);
 }
 
 int TMacroRunner::PickCategory() const {

@@ -227,7 +227,7 @@ TEST_F(MainWindowTest, MacroPromptNamesTheNextStartObject) {
     window->SetStartObjectSource([] { return std::make_pair(2, 49); });
     Core().state.commandMode = 145;
     window->ShowPrompt(15);
-    EXPECT_EQ(FieldText(1), "2. Startobjekt: Geben Sie einen Kreis ein ! ");
+    EXPECT_EQ(FieldText(1), " 2. Startobjekt: Geben Sie einen Kreis ein ! ");
 }
 
 TEST_F(MainWindowTest, MacroCommandsRunTheirMacroOrShowItsHelp) {

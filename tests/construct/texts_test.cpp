@@ -3,6 +3,7 @@
 #include "construct/hit_list.h"
 #include "construct/prompt_text.h"
 #include "construct/system_resources.h"
+#include "macros/start_object_prompt.h"
 #include "scripted_host.h"
 
 namespace {
@@ -18,11 +19,11 @@ TEST(StartObjectPrompt, NamesTheCategoryOfTheNextStartObject) {
         int category;
         const char* text;
     } cases[] = {
-        {1, 29, "1. Startobjekt: Geben Sie einen Punkt ein !"},
-        {2, 37, "2. Startobjekt: Geben Sie eine Strecke ein !"},
-        {3, 39, "3. Startobjekt: Geben Sie eine Gerade (oder Strecke) ein !"},
-        {2, 49, "2. Startobjekt: Geben Sie einen Kreis ein !"},
-        {4, 31, "4. Startobjekt: Unbekannter Objekttyp !"},
+        {1, 29, " 1. Startobjekt: Geben Sie einen Punkt ein !"},
+        {2, 37, " 2. Startobjekt: Geben Sie eine Strecke ein !"},
+        {3, 39, " 3. Startobjekt: Geben Sie eine Gerade (oder Strecke) ein !"},
+        {2, 49, " 2. Startobjekt: Geben Sie einen Kreis ein !"},
+        {4, 31, " 4. Startobjekt: Unbekannter Objekttyp !"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(StartObjectPrompt(c.k, c.category), c.text);
