@@ -19,6 +19,7 @@
 #include "model/term_angle_line.h"
 #include "model/term_circle.h"
 #include "platform/strings.h"
+#include "support/gui_actions.h"
 #include "ui/constant_dialog.h"
 #include "ui/object_choice_dialog.h"
 #include "ui/point_dialog.h"
@@ -28,31 +29,6 @@
 #include "ui/watched_terms_dialog.h"
 
 namespace {
-
-void Retype(QLineEdit* box, const QString& text) {
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_Delete);
-    QTest::keyClicks(box, text);
-}
-
-void Press(const TDialogBase& dialog, int button) {
-    QTest::mouseClick(dialog.Control<QPushButton>(button), Qt::LeftButton);
-}
-
-// Answers the next modal dialog of type T once it is open.
-template <class T, class F>
-void Answer(F answer) {
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
-        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            answer(*dialog);
-        }
-    });
-    timer->start(5);
-}
 
 class ConstructGuiTest : public ::testing::Test, public TAppFixture {
   protected:
@@ -253,10 +229,10 @@ TEST_F(ConstructGuiTest, TheRubberBandLineNeedsMoreThanTenSquarePixels) {
 TEST_F(ConstructGuiTest, DialogsAskForLengthCoordinatesAndAngle) {
     TBasePoint* a = Point(100, 100);
     TMidpoint* mid = Make<TMidpoint>(Point(150, 50)->Number(), Point(250, 150)->Number());
-    Answer<TConstantDialog>([](TConstantDialog& dialog) {
+    AnswerDialog<TConstantDialog>([](TConstantDialog& dialog) {
         EXPECT_EQ(dialog.Control<QLineEdit>(101)->text(), "5.0");
         Retype(dialog.Control<QLineEdit>(101), "2,5");
-        Press(dialog, IDOK);
+        PressButton(dialog, IDOK);
     });
     Command(128);
     ASSERT_EQ(Mode(), 128);
@@ -268,10 +244,10 @@ TEST_F(ConstructGuiTest, DialogsAskForLengthCoordinatesAndAngle) {
     EXPECT_DOUBLE_EQ(mid->x, 200);
     EXPECT_NE(segment->parents[1], mid->Number());
 
-    Answer<TPointDialog>([](TPointDialog& dialog) {
+    AnswerDialog<TPointDialog>([](TPointDialog& dialog) {
         Retype(dialog.Control<QLineEdit>(100), "1,5");
         Retype(dialog.Control<QLineEdit>(101), "-2");
-        Press(dialog, IDOK);
+        PressButton(dialog, IDOK);
     });
     Command(149);
     EXPECT_EQ(Last()->kind, kCoordPoint);
@@ -283,7 +259,7 @@ TEST_F(ConstructGuiTest, DialogsAskForLengthCoordinatesAndAngle) {
     TTermInputDialog* term = Draw().Dialogs().TermInput();
     ASSERT_NE(term, nullptr);
     Retype(term->Control<QLineEdit>(101), "35");
-    Press(*term, IDOK);
+    PressButton(*term, IDOK);
     QApplication::processEvents();
     ASSERT_EQ(Mode(), 139);
     Click(300, 300);
@@ -299,12 +275,12 @@ TEST_F(ConstructGuiTest, PointsOnTopOfEachOtherAskInAPickButDragTheNewer) {
     TBasePoint* newer = Point(200, 200);
     older->SetName("A");
     newer->SetName("B");
-    Answer<TObjectChoiceDialog>([](TObjectChoiceDialog& dialog) {
+    AnswerDialog<TObjectChoiceDialog>([](TObjectChoiceDialog& dialog) {
         auto* list = dialog.Control<QListWidget>(201);
         ASSERT_EQ(list->count(), 2);
         EXPECT_EQ(list->item(0)->text(), "A");
         list->setCurrentRow(1);
-        Press(dialog, IDOK);
+        PressButton(dialog, IDOK);
     });
     Command(122);
     Click(200, 200);
@@ -343,7 +319,7 @@ TEST_F(ConstructGuiTest, ATermCircleAndTheWatchedValueFollowTheDrag) {
     TTermInputDialog* term = Draw().Dialogs().TermInput();
     ASSERT_NE(term, nullptr);
     Retype(term->Control<QLineEdit>(101), QString::fromUtf8("D(A;B)"));
-    Press(*term, IDOK);
+    PressButton(*term, IDOK);
     QApplication::processEvents();
     ASSERT_EQ(Mode(), 129);
     Click(400, 300);
@@ -355,7 +331,7 @@ TEST_F(ConstructGuiTest, ATermCircleAndTheWatchedValueFollowTheDrag) {
     TWatchedTermsDialog* watched = Draw().Dialogs().WatchedTerms();
     ASSERT_NE(watched, nullptr);
     Retype(watched->Control<QLineEdit>(120), "D(A;B)");
-    Press(*watched, IDOK);
+    PressButton(*watched, IDOK);
     QApplication::processEvents();
     TTermValuesDialog* values = Draw().Dialogs().TermValues();
     ASSERT_NE(values, nullptr);

@@ -5,7 +5,7 @@
 #include <QRadioButton>
 
 #include "app_fixture.h"
-#include "gui_actions.h"
+#include "support/gui_actions.h"
 #include "model/circle.h"
 #include "model/drawing.h"
 #include "model/kinds.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/qt/qt_clipboard.h"
+#include "support/gui_actions.h"
 #include "support/queued_box.h"
 #include "terms/fake_drawing.h"
 #include "terms/term.h"
@@ -18,17 +19,6 @@
 #include "ui/watched_terms_dialog.h"
 
 namespace {
-
-void Retype(QLineEdit* box, const QString& text) {
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_Delete);
-    QTest::keyClicks(box, text);
-}
-
-void Click(const TDialogBase& dialog, int button) {
-    QTest::mouseClick(dialog.Control<QPushButton>(button), Qt::LeftButton);
-}
 
 struct ValueDialogs : testing::Test {
     TQueuedBox box;
@@ -61,7 +51,7 @@ TEST_F(ValueDialogs, ConstantDialogReturnsTheTypedTextWithPoints) {
         Retype(edit, "1234567890,2345678901");
         EXPECT_EQ(edit->text().size(), 18) << "the buffer's size less one";
         Retype(edit, "2,5");
-        Click(*dialog, IDOK);
+        PressButton(*dialog, IDOK);
     });
     EXPECT_EQ(RunConstantDialog(env, 128, nullptr, "Streckenlänge :", buffer, 19), IDOK);
     EXPECT_EQ(buffer, "2.5");
@@ -71,7 +61,7 @@ TEST_F(ValueDialogs, ConstantDialogReturnsTheTypedTextWithPoints) {
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->windowTitle(), "Streckenlänge :");
         Retype(dialog->Control<QLineEdit>(101), "7");
-        Click(*dialog, IDCANCEL);
+        PressButton(*dialog, IDCANCEL);
     });
     EXPECT_EQ(RunConstantDialog(env, 128, nullptr, "Streckenlänge :", buffer, 19), IDCANCEL);
     EXPECT_EQ(buffer, "2.5");
@@ -89,14 +79,14 @@ TEST_F(ValueDialogs, PointDialogNeedsTwoNumbers) {
         EXPECT_EQ(yBox->text(), "    0.00");
         Retype(xBox, "1,5");
         Retype(yBox, "");
-        Click(*dialog, IDOK);
+        PressButton(*dialog, IDOK);
         EXPECT_TRUE(dialog->isVisible());
         ASSERT_EQ(box.shown.size(), 1u);
         EXPECT_EQ(box.shown[0].text,
                   "Sie müssen gültige numerische Konstanten\nfür die Koordinaten angeben.");
         EXPECT_EQ(box.shown[0].caption, "Eingabe - Fehler !");
         Retype(yBox, "-2");
-        Click(*dialog, IDOK);
+        PressButton(*dialog, IDOK);
     });
     EXPECT_EQ(RunPointDialog(env, 149, nullptr, x, y), IDOK);
     EXPECT_EQ(x, 1.5);
@@ -124,9 +114,9 @@ struct TermDialog : ValueDialogs {
 TEST_F(TermDialog, RefusedValuesKeepItOpenAndANumberIsDelivered) {
     EXPECT_EQ(edit->text(), "3");
     Retype(edit, "0");
-    Click(dialog, IDOK);
+    PressButton(dialog, IDOK);
     Retype(edit, "");
-    Click(dialog, IDOK);
+    PressButton(dialog, IDOK);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(Captions(), (std::vector<std::string>(2, "Eingabe - Fehler !")));
     EXPECT_EQ(box.shown[0].text, "Der aktuelle Wert ist ungültig.");
@@ -134,7 +124,7 @@ TEST_F(TermDialog, RefusedValuesKeepItOpenAndANumberIsDelivered) {
     EXPECT_EQ(buffer, "3");
 
     Retype(edit, "2,5");
-    Click(dialog, IDOK);
+    PressButton(dialog, IDOK);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(buffer, "2.5");
     EXPECT_EQ(result, 2.5);
@@ -146,7 +136,7 @@ TEST_F(TermDialog, ASyntaxErrorSelectsTheOffendingCharacter) {
     TTerm parsed;
     parsed.Parse(drawing, "2+*3");
     Retype(edit, "2+*3");
-    Click(dialog, IDOK);
+    PressButton(dialog, IDOK);
     EXPECT_TRUE(dialog.isVisible());
     ASSERT_EQ(box.shown.size(), 1u);
     EXPECT_EQ(box.shown[0].text, parsed.ErrorText());
@@ -165,7 +155,7 @@ TEST_F(TermDialog, AMeasuredTermGivesZeroAndAPickedMeasureIsPastedAtTheCaret) {
     edit->setSelection(0, 1);
     dialog.InsertReference(clipboard, "D(A;B)");
     EXPECT_EQ(edit->text(), "D(A;B) + d(A;B)") << "the selection is replaced";
-    Click(dialog, IDOK);
+    PressButton(dialog, IDOK);
     EXPECT_EQ(result, 0.0);
     EXPECT_EQ(buffer, "D(A;B) + d(A;B)");
     EXPECT_EQ(posted, std::vector<int>{93});
@@ -187,17 +177,17 @@ TEST_F(TermDialog, AnglesUpToTwentyThousandDegrees) {
     angle.show();
     auto* angleBox = angle.Control<QLineEdit>(101);
     Retype(angleBox, "20000,5");
-    Click(angle, IDOK);
+    PressButton(angle, IDOK);
     EXPECT_TRUE(angle.isVisible());
     Retype(angleBox, "-20000");
-    Click(angle, IDOK);
+    PressButton(angle, IDOK);
     EXPECT_FALSE(angle.isVisible());
     EXPECT_EQ(buffer, "-20000");
     // A negative number is a sign change applied to a number, which the command evaluates.
     EXPECT_EQ(result, 0.0);
     angle.show();
     Retype(angleBox, "20000");
-    Click(angle, IDOK);
+    PressButton(angle, IDOK);
     EXPECT_FALSE(angle.isVisible());
     EXPECT_EQ(result, 20000);
 }
@@ -227,7 +217,7 @@ TEST_F(WatchedDialog, ASyntaxErrorInTermTwoLeavesTermOneChanged) {
     EXPECT_EQ(box1->text(), "1 + 2") << "regenerated";
     Retype(box1, "D(A;B)*2");
     Retype(box2, "3+)");
-    Click(*dialog, IDOK);
+    PressButton(*dialog, IDOK);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(first.Text(), "D(A;B)*2");
     EXPECT_EQ(first.Status(), tsValid);
@@ -239,7 +229,7 @@ TEST_F(WatchedDialog, ASyntaxErrorInTermTwoLeavesTermOneChanged) {
     EXPECT_TRUE(posted.empty());
 
     Retype(box2, "");
-    Click(*dialog, IDOK);
+    PressButton(*dialog, IDOK);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(second.Status(), tsEmpty);
     EXPECT_EQ(posted, std::vector<int>{240});
@@ -258,7 +248,7 @@ TEST_F(WatchedDialog, ReferencesGoToTheTermBoxThatHadTheFocusLast) {
     EXPECT_EQ(clipboard.Text(), "d(A;B)");
     EXPECT_EQ(dialog->focusWidget(), box2);
 
-    Click(*dialog, 122);
+    PressButton(*dialog, 122);
     EXPECT_EQ(box2->text(), "");
     EXPECT_EQ(dialog->focusWidget(), box1);
     EXPECT_EQ(dialog->TargetBox(), 120);
@@ -268,7 +258,7 @@ TEST_F(WatchedDialog, CancelRepaintsAndChangesNoTerm) {
     first.Parse(drawing, "4");
     Open();
     Retype(box1, "5");
-    Click(*dialog, IDCANCEL);
+    PressButton(*dialog, IDCANCEL);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(first.Text(), "4");
     EXPECT_EQ(posted, std::vector<int>{95});
@@ -318,7 +308,7 @@ TEST_F(ValuesWindow, ShowsValuesAndHidesItselfWhenBothTermsAreEmpty) {
 TEST_F(ValuesWindow, ClosingOnlyHidesUntilTheMainWindowCloses) {
     first.Parse(drawing, "2");
     window.ShowTermValues(true);
-    Click(window, 100);
+    PressButton(window, 100);
     EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(window.Shown());
 

@@ -1,8 +1,9 @@
 #pragma once
-// What a GUI test does as a user: clicks and drags in the drawing window, key presses, and
-// answers to the modal dialog that is about to open.
+// What a GUI test does as a user: clicks and drags in the drawing window, typing into edit
+// boxes, and answers to the modal dialog that is about to open.
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -23,6 +24,14 @@ inline void DragOn(QWidget& widget, QPoint from, QPoint to, int steps = 4) {
     }
     QTest::mouseRelease(&widget, Qt::LeftButton, {}, to);
     QApplication::processEvents();
+}
+
+// Replaces the whole text of an edit box by typing.
+inline void Retype(QLineEdit* box, const QString& text) {
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, text);
 }
 
 inline void PressButton(const TDialogBase& dialog, int button) {
