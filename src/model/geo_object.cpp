@@ -395,3 +395,17 @@ std::string FillFormat(std::string_view format, std::initializer_list<std::strin
     }
     return out;
 }
+
+void TGeoObject::SetLineStyle(std::int16_t newColour, std::int16_t width,
+                              std::int16_t newLineStyle) {
+    if (newColour >= 0) {
+        colour = newColour;
+    }
+    if (width >= 0) {
+        penWidth = width;
+    }
+    if (newLineStyle >= 0) {
+        lineStyle = newLineStyle;
+    }
+    pen = Context().PenFor(colour, lineStyle, penWidth);
+}

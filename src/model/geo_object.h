@@ -120,6 +120,9 @@ class TGeoObject : public TStreamable {
 
     // The destruction steps behind erasing: leave every parent.
     void LeaveParents();
+    // Stores colour, pen width and line style where they are not negative and derives the pen
+    // from them: what restyling does to every object drawn with lines.
+    void SetLineStyle(std::int16_t newColour, std::int16_t width, std::int16_t newLineStyle);
     // Description format `text` filled with the given texts in order of its %s.
     static std::string FormatText(int text, std::initializer_list<std::string> args);
 

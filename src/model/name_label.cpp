@@ -72,16 +72,7 @@ double TNameLabel::DistanceTo(int x, int y) {
 
 void TNameLabel::SetStyle(std::int16_t newColour, std::int16_t width, std::int16_t newLineStyle,
                           std::int16_t) {
-    if (newColour >= 0) {
-        colour = newColour;
-    }
-    if (width >= 0) {
-        penWidth = width;
-    }
-    if (newLineStyle >= 0) {
-        lineStyle = newLineStyle;
-    }
-    pen = Context().PenFor(colour, lineStyle, penWidth);
+    SetLineStyle(newColour, width, newLineStyle);
     brush = Context().BrushFor(colour);
 }
 
