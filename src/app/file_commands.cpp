@@ -10,7 +10,6 @@
 #include "files/export_rect.h"
 #include "files/geo_document.h"
 #include "model/drawing.h"
-#include "platform/help.h"
 #include "platform/messagebox.h"
 #include "platform/strings.h"
 #include "print/drawing_export.h"
@@ -49,13 +48,8 @@ bool TFileCommands::Command(int command) {
     if (command < kCmdNew || command > kCmdSaveAs) {
         return false;
     }
-    TInteraction& core = window_.DrawWindow().Core();
-    if (core.state.helpMode != 0) {
-        window_.Help(command, HELP_CONTEXT);
+    if (window_.HelpOrEndMode(command)) {
         return true;
-    }
-    if (core.state.commandMode != 0) {
-        core.Escape();
     }
     switch (command) {
         case kCmdNew:

@@ -377,6 +377,18 @@ void TMainWindow::StartHelpCursor() {
     host_.SetCursor(TCursorShape::HilfePfeil);
 }
 
+bool TMainWindow::HelpOrEndMode(int command) {
+    TInteraction& core = drawWindow_->Core();
+    if (core.state.helpMode != 0) {
+        Help(command, HELP_CONTEXT);
+        return true;
+    }
+    if (core.state.commandMode != 0) {
+        core.Escape();
+    }
+    return false;
+}
+
 void TMainWindow::Help(int context, unsigned command) {
     TInteraction& core = drawWindow_->Core();
     if (core.state.commandMode != 0 && core.state.commandMode != context) {

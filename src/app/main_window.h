@@ -81,6 +81,9 @@ class TMainWindow : public QMainWindow {
     void Command(int command);
     // A help request: context and help command (HELP_CONTEXT …).
     void Help(int context, unsigned command);
+    // The first step of every command that opens a window of its own: in help mode the
+    // command's topic instead (true: nothing more to do), otherwise a running mode ends.
+    bool HelpOrEndMode(int command);
     void ShowPrompt(int prompt);
     void SetTitle(const std::string& fileName);
     // OKAY_FERTIG, made hidden at start; the drawing window's dialogs show and hide it.

@@ -4,7 +4,6 @@
 #include "app/main_window.h"
 #include "files/export_rect.h"
 #include "files/geo_document.h"
-#include "platform/help.h"
 #include "print/drawing_export.h"
 #include "print/print_commands.h"
 #include "ui/status_bar.h"
@@ -23,13 +22,8 @@ bool TOutputCommands::Command(int command) {
     if (command != kCmdPrinterOptions && command != kCmdPrint && command != kCmdCopy) {
         return false;
     }
-    TInteraction& core = window_.DrawWindow().Core();
-    if (core.state.helpMode != 0) {
-        window_.Help(command, HELP_CONTEXT);
+    if (window_.HelpOrEndMode(command)) {
         return true;
-    }
-    if (core.state.commandMode != 0) {
-        core.Escape();
     }
     switch (command) {
         case kCmdPrinterOptions:

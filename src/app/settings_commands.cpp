@@ -23,14 +23,10 @@ bool TSettingsCommands::Command(int command) {
     if (command != kCmdOptions && command != kCmdMenuProfile) {
         return false;
     }
-    TInteraction& core = window_.DrawWindow().Core();
-    if (core.state.helpMode != 0) {
-        window_.Help(command, HELP_CONTEXT);
+    if (window_.HelpOrEndMode(command)) {
         return true;
     }
-    if (core.state.commandMode != 0) {
-        core.Escape();
-    }
+    TInteraction& core = window_.DrawWindow().Core();
     core.state.commandMode = command;
     if (command == kCmdOptions) {
         Options();

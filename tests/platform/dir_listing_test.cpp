@@ -1,13 +1,12 @@
 #include "platform/dir_listing.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
+
+#include "support/temp_cwd.h"
 
 namespace fs = std::filesystem;
 
@@ -43,34 +42,8 @@ TEST(Wildcards, MatchAsTheFileTypesNeed) {
     EXPECT_FALSE(HasWildcards("sub/figur.geo"));
 }
 
-class DirListing : public testing::Test {
-  protected:
-    void SetUp() override {
-        old_ = fs::current_path();
-        dir_ = fs::temp_directory_path() /
-               ("orthex_listing_" + std::to_string(getpid()) + "_" +
-                testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        dir_ = fs::canonical(dir_);
-        fs::current_path(dir_);
-        const char* home = std::getenv("HOME");
-        oldHome_ = home != nullptr ? home : "";
-        setenv("HOME", (dir_ / "home").c_str(), 1);
-    }
-    void TearDown() override {
-        fs::current_path(old_);
-        fs::remove_all(dir_);
-        setenv("HOME", oldHome_.c_str(), 1);
-    }
-    void Touch(const std::string& name) {
-        fs::create_directories((dir_ / name).parent_path());
-        std::ofstream(dir_ / name) << "x";
-    }
-
-    fs::path old_, dir_;
-    std::string oldHome_;
-};
+// Each test runs in a directory of its own, with HOME inside it.
+class DirListing : public TempCwd {};
 
 TEST_F(DirListing, FilesMatchThePatternSubdirectoriesAndDrivesFollow) {
     for (const char* f : {"b.geo", "A.GEO", "c.bmp", ".hidden.geo", "sub/x.geo", "Zeta/y.geo",

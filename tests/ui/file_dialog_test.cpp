@@ -14,7 +14,7 @@
 
 #include "platform/messagebox.h"
 #include "support/queued_box.h"
-#include "temp_cwd.h"
+#include "support/temp_cwd.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "settings/profile_menu.h"
 #include "settings/profile_toolbar.h"
 #include "support/queued_box.h"
-#include "temp_cwd.h"
+#include "support/temp_cwd.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "platform/messagebox.h"
 #include "settings/display_settings.h"
 #include "support/queued_box.h"
-#include "temp_cwd.h"
+#include "support/temp_cwd.h"
 
 namespace {
 

@@ -16,7 +16,7 @@ class TempCwd : public testing::Test {
         namespace fs = std::filesystem;
         old_ = fs::current_path();
         dir_ = fs::temp_directory_path() /
-               ("orthex_ui_" + std::to_string(getpid()) + "_" +
+               ("orthex_cwd_" + std::to_string(getpid()) + "_" +
                 testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
