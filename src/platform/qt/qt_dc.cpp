@@ -15,6 +15,17 @@
 
 namespace {
 
+// Orders the corners of a box; false for an empty box, which draws nothing.
+bool NormaliseBox(int& left, int& top, int& right, int& bottom) {
+    if (left > right) {
+        std::swap(left, right);
+    }
+    if (top > bottom) {
+        std::swap(top, bottom);
+    }
+    return right != left && bottom != top;
+}
+
 QPolygon ToPolygon(const TPoint* points, int count) {
     QPolygon polygon(count);
     for (int i = 0; i < count; ++i) {
@@ -228,13 +239,7 @@ void TQtDC::Polyline(const TPoint* points, int count) {
 }
 
 void TQtDC::Rectangle(int left, int top, int right, int bottom) {
-    if (left > right) {
-        std::swap(left, right);
-    }
-    if (top > bottom) {
-        std::swap(top, bottom);
-    }
-    if (right == left || bottom == top) {
+    if (!NormaliseBox(left, top, right, bottom)) {
         return;
     }
     const bool hasPen = pen_.style != PS_NULL;
@@ -280,13 +285,7 @@ void TQtDC::Rectangle(int left, int top, int right, int bottom) {
 }
 
 void TQtDC::Ellipse(int left, int top, int right, int bottom) {
-    if (left > right) {
-        std::swap(left, right);
-    }
-    if (top > bottom) {
-        std::swap(top, bottom);
-    }
-    if (right == left || bottom == top) {
+    if (!NormaliseBox(left, top, right, bottom)) {
         return;
     }
     const bool hasPen = pen_.style != PS_NULL;
