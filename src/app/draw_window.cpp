@@ -33,7 +33,9 @@ TDrawWindow::TDrawWindow(QWidget* parent, THost& host, TGeoDocument& document)
       host_(host),
       document_(document),
       screen_(1, 1, parent != nullptr ? parent->logicalDpiX() : 96),
-      core_(host, document) {
+      core_(host, document),
+      blinkTimer_([this] { ShowChanges(); }) {
+    screen_.SetChangeListener([this](const QRect& r) { Changed(r); });
     TQtDialogLinks links;
     links.mode = [this] { return core_.state.commandMode; };
     links.postCommand = [this](int command) { PostCommand(command); };
@@ -99,39 +101,79 @@ void TDrawWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void TDrawWindow::RepaintNow() {
-    screen_.Clear();
-    ++clears_;
-    core_.Paint(screen_);
-    eraseDue_ = false;
-    drawDue_ = false;
-    repaint();
+    eraseDue_ = true;
+    ShowChanges();
 }
 
 void TDrawWindow::Invalidate(bool erase) {
-    if (erase || document_.Context().Settings().drawMode != 2) {
+    if (erase) {
         eraseDue_ = true;
-    } else {
-        drawDue_ = true;
+    } else if (!eraseDue_ && !changed_.isEmpty()) {
+        // Now, before anything drawn for the moment only (a rubber band) falls into the area.
+        drawing_ = true;
+        Redraw(changed_);
+        drawing_ = false;
     }
-    update();
+    ScheduleShow();
 }
 
-void TDrawWindow::DrawPending() {
+void TDrawWindow::Changed(const QRect& r) {
+    if (drawing_) {
+        return;
+    }
+    changed_ |= r;
+    ScheduleShow();
+}
+
+void TDrawWindow::ScheduleShow() {
+    if (showPosted_) {
+        return;
+    }
+    showPosted_ = true;
+    QMetaObject::invokeMethod(
+        this, [this] { ShowChanges(); }, Qt::QueuedConnection);
+}
+
+void TDrawWindow::ShowChanges() {
+    showPosted_ = false;
+    const QRect area = DrawPending();
+    if (!area.isEmpty() && isVisible()) {
+        repaint(area);
+    }
+}
+
+QRect TDrawWindow::DrawPending() {
+    drawing_ = true;
+    QRect area = changed_;
     if (eraseDue_) {
         screen_.Clear();
         ++clears_;
         core_.Paint(screen_);
-    } else if (drawDue_) {
-        core_.Paint(screen_);
+        area = screen_.Image().rect();
     }
     eraseDue_ = false;
-    drawDue_ = false;
+    changed_ = QRect();
+    drawing_ = false;
+    return area;
 }
 
-void TDrawWindow::paintEvent(QPaintEvent*) {
-    DrawPending();
+void TDrawWindow::Redraw(const QRect& r) {
+    screen_.SetClipRect({r.left(), r.top(), r.right() + 1, r.bottom() + 1});
+    TLogBrush white;
+    white.colour = RGB(255, 255, 255);
+    screen_.FillRect({r.left(), r.top(), r.right() + 1, r.bottom() + 1}, white);
+    core_.Paint(screen_);
+    screen_.ClearClipRect();
+}
+
+void TDrawWindow::paintEvent(QPaintEvent* event) {
+    // An expose may come before the queued step that shows the changes.
+    const QRect due = DrawPending();
     QPainter painter(this);
-    painter.drawImage(0, 0, screen_.Image());
+    painter.drawImage(event->rect(), screen_.Image(), event->rect());
+    if (!due.isEmpty() && !event->rect().contains(due)) {
+        update(due);
+    }
 }
 
 void TDrawWindow::SetShape(TCursorShape shape) {
@@ -186,6 +228,8 @@ void TDrawWindow::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void TDrawWindow::mouseMoveEvent(QMouseEvent* event) {
     core_.MouseMove(MouseEvent(event));
+    // A drag step or a rubber band is seen while the mouse moves, not after it stops.
+    ShowChanges();
 }
 
 void TDrawWindow::KeyDown(QKeyEvent* event) {

@@ -285,9 +285,8 @@ void TInteraction::IdleMove(const TMouseEvent& event) {
     if (drag_.Number() != 0) {
         drag_.Follow(Drawing(), {event.x, event.y});
         host_.WatchedValuesChanged();
-        if (Settings().drawMode == kOpaqueDrawing) {
-            host_.Invalidate(false);
-        }
+        // Erasing in white or by exclusive-or can damage what lies under the old pictures.
+        host_.Invalidate(false);
         return;
     }
     selection.Move(document_.Context(), {event.x, event.y});
@@ -542,9 +541,7 @@ void TInteraction::EndMode() {
         drawing.StopBlink(host_.BlinkTimer());
         blinking = false;
     }
-    if (Settings().drawMode == kOpaqueDrawing) {
-        host_.Invalidate(false);
-    }
+    host_.Invalidate(false);
     if (state.commandMode > 0) {
         state.lastCommand = state.commandMode;
     }
@@ -582,6 +579,8 @@ void TInteraction::SetDrawMode(bool rubberBand) {
     }
     if (settings.drawMode == kRubberBandDrawing) {
         settings.drawMode = kOpaqueDrawing;
+        // The picture was drawn by exclusive-or, which leaves crossings white.
+        host_.Invalidate(true);
     }
     document_.Context().ApplyDisplayMode(screen);
 }
