@@ -4,6 +4,7 @@
 
 #include "app_fixture.h"
 #include "construct/hit_list.h"
+#include "files/drawing_files.h"
 #include "platform/qt/qt_image_dc.h"
 #include "support/every_class_drawing.h"
 #include "support/gui_actions.h"
@@ -99,6 +100,30 @@ TEST_P(DragDebrisTest, AfterEveryDragTheScreenEqualsAFullRepaint) {
     }
     // Every object was grabbed in each round but the circle's label, which lies on its circle.
     EXPECT_GE(dragged, 2 * (static_cast<int>(numbers.size()) - 1));
+}
+
+TEST_P(DragDebrisTest, DraggingThePointOnThalesCircleLeavesNoTrailOfItsAngleMeasure) {
+    document.geoFileName = ORTHEX_SOURCE_DIR "/res/samples/THALES.GEO";
+    ASSERT_TRUE(LoadDrawing(document, messages));
+    Draw().RepaintNow();
+    TDrawing& d = document.Drawing();
+    const TGeoObject* top = nullptr;
+    for (int i = 0; i <= d.activeEnd; ++i) {
+        if (d.At(i)->name == "P7") {
+            top = d.At(i);
+        }
+    }
+    ASSERT_NE(top, nullptr);
+    const std::optional<QPoint> grip = GripOf(top->Number());
+    ASSERT_TRUE(grip);
+    QTest::mouseMove(&Draw(), *grip);
+    QTest::mousePress(&Draw(), Qt::LeftButton, {}, *grip);
+    for (int step = 1; step <= 12; ++step) {
+        QTest::mouseMove(&Draw(), *grip + QPoint(step * 14, step * step));
+        ASSERT_EQ(Differing(ScreenOf(Draw()), FullRepaint()), 0) << "step " << step;
+    }
+    QTest::mouseRelease(&Draw(), Qt::LeftButton, {}, *grip + QPoint(168, 144));
+    EXPECT_EQ(Differing(ScreenOf(Draw()), FullRepaint()), 0);
 }
 
 std::string ModeName(const ::testing::TestParamInfo<int>& mode) {

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPushButton>
 
 #include "app_fixture.h"
 #include "model/base_point.h"
 #include "model/drawing.h"
 #include "model/segment.h"
 #include "platform/qt/qt_image_dc.h"
+#include "platform/qt/qt_message_box.h"
 #include "support/gui_actions.h"
 #include "support/screen_grab.h"
 #include "ui/tool_bar.h"
@@ -171,6 +174,23 @@ TEST_P(ScreenTest, ADraggedPointMovesOnTheScreenDuringTheDrag) {
     EXPECT_FALSE(Shows(250, 200));
     EXPECT_EQ(ScreenOf(Draw()), FullRepaint());
     QTest::mouseRelease(&Draw(), Qt::LeftButton, {}, QPoint(100, 300));
+}
+
+TEST_P(ScreenTest, AMessageBoxOverTheWindowLeavesTheDrawingOnTheScreen) {
+    Segment(Point(100, 100), Point(600, 400));
+    Point(350, 250);
+    Draw().RepaintNow();
+    const QImage before = ScreenOf(Draw());
+    QImage during;
+    AnswerDialog<QMessageBox>([&](QMessageBox& box) {
+        // The box covers the window; the window repaints whatever the platform asks for.
+        Draw().update();
+        during = ScreenOf(Draw());
+        box.buttons().front()->click();
+    });
+    TQtMessageBox(window.get()).Show("Ein Hinweis", "Achtung !", MB_OK | MB_ICONINFORMATION);
+    EXPECT_EQ(during, before);
+    EXPECT_EQ(ScreenOf(Draw()), before);
 }
 
 std::string ModeName(const ::testing::TestParamInfo<int>& mode) {
