@@ -10,6 +10,7 @@
 #include "construct/keys.h"
 #include "files/drawing_files.h"
 #include "files/geo_document.h"
+#include "model/geo_object.h"
 #include "model/model_context.h"
 #include "settings/display_settings.h"
 #include "ui/pictures.h"
@@ -108,21 +109,25 @@ void TDrawWindow::RepaintNow() {
 void TDrawWindow::Invalidate(bool erase) {
     if (erase) {
         eraseDue_ = true;
-    } else if (!eraseDue_ && !changed_.isEmpty()) {
+    } else if (!eraseDue_ && !changed_.Empty()) {
         // Now, before anything drawn for the moment only (a rubber band) falls into the area.
         drawing_ = true;
-        Redraw(changed_);
+        Redraw();
         drawing_ = false;
     }
     ScheduleShow();
 }
 
 void TDrawWindow::Changed(const QRect& r) {
-    if (drawing_) {
-        return;
+    if (const std::int16_t object = document_.Context().output.drawingObject; object > 0) {
+        bounds_.Add(object, r);
+    } else if (!drawing_) {
+        boundsStale_ = true;
     }
-    changed_ |= r;
-    ScheduleShow();
+    if (!drawing_) {
+        changed_.Add(r & screen_.Image().rect());
+        ScheduleShow();
+    }
 }
 
 void TDrawWindow::ScheduleShow() {
@@ -136,43 +141,64 @@ void TDrawWindow::ScheduleShow() {
 
 void TDrawWindow::ShowChanges() {
     showPosted_ = false;
-    const QRect area = DrawPending();
+    const QRegion area = DrawPending();
     if (!area.isEmpty() && isVisible()) {
         repaint(area);
     }
 }
 
-QRect TDrawWindow::DrawPending() {
+QRegion TDrawWindow::DrawPending() {
     drawing_ = true;
-    QRect area = changed_;
+    QRegion area;
     if (eraseDue_) {
+        bounds_.Reset();
+        boundsStale_ = false;
         screen_.Clear();
         ++clears_;
         core_.Paint(screen_);
         area = screen_.Image().rect();
+    } else {
+        for (const QRect& r : changed_.Rects()) {
+            area += r;
+        }
     }
     eraseDue_ = false;
-    changed_ = QRect();
+    changed_.Clear();
     drawing_ = false;
     return area;
 }
 
-void TDrawWindow::Redraw(const QRect& r) {
-    screen_.SetClipRect({r.left(), r.top(), r.right() + 1, r.bottom() + 1});
+void TDrawWindow::Redraw() {
+    if (boundsStale_) {
+        // Something drew that belongs to no object: every object is drawn, and so found again.
+        RedrawArea(changed_.Bounds(), {});
+        boundsStale_ = false;
+        return;
+    }
+    for (const QRect& r : changed_.Rects()) {
+        RedrawArea(r, [this, &r](const TGeoObject& object) {
+            return bounds_.MayReach(object.Number(), r);
+        });
+    }
+}
+
+void TDrawWindow::RedrawArea(const QRect& r, const std::function<bool(const TGeoObject&)>& filter) {
+    const TRect area{r.left(), r.top(), r.right() + 1, r.bottom() + 1};
+    screen_.SetClipRect(area);
     TLogBrush white;
     white.colour = RGB(255, 255, 255);
-    screen_.FillRect({r.left(), r.top(), r.right() + 1, r.bottom() + 1}, white);
-    core_.Paint(screen_);
+    screen_.FillRect(area, white);
+    core_.Paint(screen_, filter);
     screen_.ClearClipRect();
 }
 
 void TDrawWindow::paintEvent(QPaintEvent* event) {
     // An expose may come before the queued step that shows the changes.
-    const QRect due = DrawPending();
+    const QRegion due = DrawPending();
     QPainter painter(this);
     painter.drawImage(event->rect(), screen_.Image(), event->rect());
-    if (!due.isEmpty() && !event->rect().contains(due)) {
-        update(due);
+    if (!due.isEmpty()) {
+        update(due - event->region());
     }
 }
 

@@ -5,10 +5,14 @@
 // after each mouse move and blink step.
 
 #include <QCursor>
+#include <QRegion>
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <memory>
 
+#include "app/dirty_rects.h"
+#include "app/object_bounds.h"
 #include "app/qt_dialogs.h"
 #include "app/showing_timer.h"
 #include "construct/construct_modes.h"
@@ -77,9 +81,10 @@ class TDrawWindow : public QWidget {
     void Changed(const QRect& r);
     void ScheduleShow();
     // Carries out the due invalidation; returns the part of the image to show.
-    QRect DrawPending();
-    // Clears the rectangle and draws every object into it, cut to it.
-    void Redraw(const QRect& r);
+    QRegion DrawPending();
+    // Draws the changed rectangles anew: cleared, then every object that may reach into them.
+    void Redraw();
+    void RedrawArea(const QRect& r, const std::function<bool(const TGeoObject&)>& filter);
 
     THost& host_;
     TGeoDocument& document_;
@@ -95,6 +100,9 @@ class TDrawWindow : public QWidget {
     bool showPosted_ = false;
     // Set while the window draws the image itself, which it shows in the same step.
     bool drawing_ = false;
-    QRect changed_;
+    TDirtyRects changed_;
+    TObjectBounds bounds_;
+    // Something was drawn that belongs to no one object, so the bounds may miss a picture.
+    bool boundsStale_ = true;
     int clears_ = 0;
 };

@@ -96,7 +96,7 @@ void TInteraction::Resize(int width, int height) {
     document_.Context().area = {width, height};
 }
 
-void TInteraction::Paint(TDC& dc) {
+void TInteraction::Paint(TDC& dc, const std::function<bool(const TGeoObject&)>& filter) {
     TModelContext& ctx = document_.Context();
     TDC* previous = ctx.output.dc;
     ctx.output.dc = &dc;
@@ -106,7 +106,11 @@ void TInteraction::Paint(TDC& dc) {
         last = std::min(last, stepStart);
     }
     for (int i = 0; i <= last; ++i) {
-        drawing.At(i)->Draw();
+        TGeoObject* object = drawing.At(i);
+        if (!filter || filter(*object)) {
+            const TDrawingObjectScope scope(ctx.output, object->Number());
+            object->Draw();
+        }
     }
     if (selection.State() == TSelectionRect::kFixed) {
         selection.DrawFrame(ctx);

@@ -179,9 +179,6 @@ void TQtDC::Changed(QRect r) const {
         return;
     }
     r &= QRect(0, 0, device_->width(), device_->height());
-    if (clipped_) {
-        r &= clip_;
-    }
     if (!r.isEmpty()) {
         changed_(r);
     }
@@ -210,8 +207,8 @@ void TQtDC::FillRuns(const TRunList& runs, const QColor& colour) {
     const qsizetype stride = image_->bytesPerLine();
     QRect touched;
     for (const TRun& run : runs.Runs()) {
+        touched |= QRect(run.x, run.y, run.w, run.h);
         const QRect r = QRect(run.x, run.y, run.w, run.h) & bounds;
-        touched |= r;
         for (int y = r.top(); y <= r.bottom(); ++y) {
             auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
             for (int x = r.left(); x <= r.right(); ++x) {

@@ -60,8 +60,8 @@ class TQtDC : public TDC {
 
     QPainter& Painter() { return painter_; }
 
-    // Receives every rectangle of the device that a drawing call may have changed, so that a
-    // window can show what was drawn without any caller asking for it.
+    // Receives the rectangle of every drawing call, so that a window can show what was drawn
+    // without any caller asking for it.
     void SetChangeListener(std::function<void(const QRect&)> listener) {
         changed_ = std::move(listener);
     }
@@ -73,7 +73,8 @@ class TQtDC : public TDC {
     void BeginPainting(QPaintDevice* device);
     // Every colour becomes black or white.
     void SetMonochrome(bool on) { monochrome_ = on; }
-    // Reports a changed rectangle, cut to the device and the clip rectangle.
+    // Reports a rectangle that the shape drawn reaches, cut to the device; the clip rectangle
+    // does not cut it, so that the report tells where the shape lies.
     void Changed(QRect r) const;
 
   private:
