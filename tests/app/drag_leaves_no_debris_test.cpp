@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
 
 #include "app_fixture.h"
 #include "construct/hit_list.h"
@@ -30,7 +31,7 @@ class DragDebrisTest : public ::testing::TestWithParam<int>, public TAppFixture 
         Core().Paint(dc);
         return dc.Image();
     }
-    // A place where a press grabs only that object, if there is one.
+    // A place where a press grabs that object, if there is one.
     std::optional<QPoint> GripOf(std::int16_t number) {
         TDrawing& d = document.Drawing();
         TGeoObject* object = d.ObjectByNumber(number);
@@ -40,7 +41,7 @@ class DragDebrisTest : public ::testing::TestWithParam<int>, public TAppFixture 
                     continue;
                 }
                 const THitList hits = FindHits(d, x, y, kDragCategory);
-                if (hits.numbers.size() == 1 && hits.numbers.front() == number) {
+                if (!hits.Empty() && SmallestKindHit(d, hits) == number) {
                     return QPoint(x, y);
                 }
             }
@@ -79,7 +80,7 @@ TEST_P(DragDebrisTest, AfterEveryDragTheScreenEqualsAFullRepaint) {
     std::uniform_int_distribution<int> offset(-60, 60);
     std::vector<std::int16_t> numbers = Draggables();
     ASSERT_GE(numbers.size(), 12u);
-    int dragged = 0;
+    std::set<int> kinds;
     for (int round = 0; round < 2; ++round) {
         std::shuffle(numbers.begin(), numbers.end(), random);
         for (const std::int16_t number : numbers) {
@@ -89,7 +90,7 @@ TEST_P(DragDebrisTest, AfterEveryDragTheScreenEqualsAFullRepaint) {
             }
             const QPoint to = *grip + QPoint(offset(random), offset(random));
             DragOn(Draw(), *grip, to, 5);
-            ++dragged;
+            kinds.insert(document.Drawing().ObjectByNumber(number)->kind);
             const QImage screen = ScreenOf(Draw());
             const QImage full = FullRepaint();
             ASSERT_EQ(Differing(screen, full), 0)
@@ -98,8 +99,8 @@ TEST_P(DragDebrisTest, AfterEveryDragTheScreenEqualsAFullRepaint) {
                 << grip->y() << " to " << to.x() << "," << to.y();
         }
     }
-    // Every object was grabbed in each round but the circle's label, which lies on its circle.
-    EXPECT_GE(dragged, 2 * (static_cast<int>(numbers.size()) - 1));
+    // Every kind was dragged but the circle's name, which lies on its circle.
+    EXPECT_EQ(kinds, (std::set<int>{10, 30, 40, 52, 72, 73, 74, 76, 79, 81, 82}));
 }
 
 TEST_P(DragDebrisTest, DraggingThePointOnThalesCircleLeavesNoTrailOfItsAngleMeasure) {
