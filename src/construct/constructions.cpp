@@ -313,7 +313,6 @@ void TConstructions::RubberRelease(const TMouseEvent& event) {
         } else {
             Make<TBaseCircle>(sx, sy, ex, ey);
         }
-        modes_.Document().modified = true;
         modes_.Host().WatchedValuesChanged();
     } else if (MessageByNumber(Messages(), line ? kTextLineNotPulled : kTextCircleNotPulled,
                                kCaptionAttention, MB_RETRYCANCEL | MB_ICONSTOP) == IDRETRY) {
@@ -505,7 +504,6 @@ void TConstructions::PointWithCoordinates() {
     double y = 0;
     if (modes_.Dialogs().AskCoordinates(x, y)) {
         Make<TCoordPoint>(x, y);
-        modes_.Document().modified = true;
         modes_.Host().WatchedValuesChanged();
     } else {
         core.state.repeatCommand = false;

@@ -93,11 +93,12 @@ bool LoadDrawingFrom(TGeoDocument& document, TStream& s, TMessageBox& box) {
                 Rescale(document, StoredScale(document.Drawing(), header, s), box);
             }
             ReadWatchedTerms(document, s);
-            document.modified = false;
             document.untitled = false;
             if (!document.Drawing().CheckRelations()) {
                 MessageByNumber(box, 593, 528, MB_OK | MB_ICONSTOP);
             }
+            // After the upgrade and the repair: an older file is not changed by loading it.
+            document.MarkUnchanged();
         } else {
             failed = true;
         }

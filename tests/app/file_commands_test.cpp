@@ -31,7 +31,7 @@ TEST_F(FileCommandsTest, SaveNewAndLoadMakeARoundTripThroughTheFileDialog) {
     ClickPoint(100, 100);
     ClickPoint(200, 120);
     ASSERT_EQ(Objects(), 7);
-    ASSERT_TRUE(document.modified);
+    ASSERT_TRUE(document.Changed());
 
     // An untitled drawing is saved under a new name; the default extension is added.
     std::string caption;
@@ -41,7 +41,7 @@ TEST_F(FileCommandsTest, SaveNewAndLoadMakeARoundTripThroughTheFileDialog) {
     const std::string saved = dir.File("figur.geo");
     EXPECT_TRUE(std::filesystem::exists(saved));
     EXPECT_EQ(document.geoFileName, saved);
-    EXPECT_FALSE(document.modified);
+    EXPECT_FALSE(document.Changed());
     EXPECT_FALSE(document.untitled);
     EXPECT_NE(window->windowTitle().toStdString().find("FIGUR.GEO"), std::string::npos);
 
@@ -75,7 +75,7 @@ TEST_F(FileCommandsTest, NewOnAChangedDrawingAsksAndCancelKeepsIt) {
     messages.answers = {IDNO};
     Choose(101);
     EXPECT_EQ(Objects(), 5);
-    EXPECT_FALSE(document.modified);
+    EXPECT_FALSE(document.Changed());
 }
 
 TEST_F(FileCommandsTest, SaveAsBitmapKeepsTheDrawingsNameAndModifiedState) {
@@ -96,14 +96,14 @@ TEST_F(FileCommandsTest, SaveAsBitmapKeepsTheDrawingsNameAndModifiedState) {
     EXPECT_TRUE(std::filesystem::exists(dir.File("bild.bmp")));
     EXPECT_GT(std::filesystem::file_size(dir.File("bild.bmp")), 54u);
     EXPECT_EQ(document.geoFileName, nameBefore);
-    EXPECT_TRUE(document.modified);
+    EXPECT_TRUE(document.Changed());
     EXPECT_TRUE(document.untitled);
 }
 
 TEST_F(FileCommandsTest, LoadOfAMissingFileShows454AndKeepsTheDrawing) {
     Start();
     ClickPoint(100, 100);
-    document.modified = false;
+    document.MarkUnchanged();
     TypeIntoNextFileDialog(dir.File("fehlt.geo"));
     Choose(102);
     ASSERT_EQ(messages.boxes.size(), 1u);
