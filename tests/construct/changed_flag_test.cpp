@@ -60,8 +60,8 @@ struct TSampleWindow : TModesFixture {
         for (int i = 5; i <= Drawing().activeEnd; ++i) {
             const auto* p = dynamic_cast<const TBasePoint*>(Drawing().At(i));
             if (p != nullptr && p->kind == kBasePoint && p->IsShown()) {
-                points.push_back({static_cast<int>(p->Position().x),
-                                  static_cast<int>(p->Position().y)});
+                points.push_back(
+                    {static_cast<int>(p->Position().x), static_cast<int>(p->Position().y)});
             }
         }
         return points;
@@ -99,8 +99,8 @@ struct TSampleWindow : TModesFixture {
         const std::vector<TPoint> points = FreePoints();
         std::vector<TPoint> clicks = points;
         for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-            clicks.push_back({(points[i].x + points[i + 1].x) / 2,
-                              (points[i].y + points[i + 1].y) / 2});
+            clicks.push_back(
+                {(points[i].x + points[i + 1].x) / 2, (points[i].y + points[i + 1].y) / 2});
         }
         clicks.push_back({40, 700});
         for (const TPoint& p : clicks) {
@@ -131,12 +131,12 @@ std::vector<TCase> Cases() {
         }
     }
     for (const int command : {90, 92, 115, 116, 118, 149, 159, 203, 241}) {
-        cases.push_back({"command " + std::to_string(command), Nothing,
-                         [command](TSampleWindow& w) {
-                             w.core.Command(command);
-                             w.RunPosted();
-                             w.core.Escape();
-                         }});
+        cases.push_back(
+            {"command " + std::to_string(command), Nothing, [command](TSampleWindow& w) {
+                 w.core.Command(command);
+                 w.RunPosted();
+                 w.core.Escape();
+             }});
     }
     const auto undo = [](TSampleWindow& w) { w.core.Command(203); };
     cases.push_back({"undo, then undelete", Nothing, [](TSampleWindow& w) {
@@ -144,8 +144,8 @@ std::vector<TCase> Cases() {
                          w.core.Command(204);
                      }});
     cases.push_back({"undelete after a save", undo, [](TSampleWindow& w) { w.core.Command(204); }});
-    cases.push_back({"Ctrl+C after a save", undo,
-                     [](TSampleWindow& w) { w.core.KeyDown('C', MK_CONTROL); }});
+    cases.push_back(
+        {"Ctrl+C after a save", undo, [](TSampleWindow& w) { w.core.KeyDown('C', MK_CONTROL); }});
     cases.push_back({"Ctrl+P", undo, [](TSampleWindow& w) { w.core.KeyDown('P', MK_CONTROL); }});
     cases.push_back({"Ctrl+A", [](TSampleWindow& w) { w.RunMode(112); },
                      [](TSampleWindow& w) { w.core.KeyDown('A', MK_CONTROL); }});
