@@ -1,7 +1,6 @@
 #include "construct/constructions.h"
 
 #include <cmath>
-#include <cstdio>
 #include <memory>
 
 #include "construct/construct_modes.h"
@@ -43,6 +42,7 @@
 #include "model/term_circle.h"
 #include "platform/messagebox.h"
 #include "platform/messages.h"
+#include "platform/number_text.h"
 #include "platform/strings.h"
 
 namespace {
@@ -426,9 +426,7 @@ void TConstructions::AngleLine(int mode, const TPickList& picks) {
         if (m * w < 0) {
             w = -w;
         }
-        char text[32];
-        std::snprintf(text, sizeof text, "%6.2f", w);
-        angleText = text;
+        angleText = FixedText(w, 6, 2);
         // The orientation point was only a help for this command.
         if (drawing.IndexOfNumber(o) > modes_.Core().stepStart) {
             drawing.DeleteWithDependants(o);
