@@ -2,12 +2,9 @@
 
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextCursor>
 
 #include "construct/dialog_rules_lines.h"
-#include "platform/cp1252.h"
 #include "platform/messagebox.h"
-#include "platform/strings.h"
 
 namespace {
 
@@ -16,8 +13,6 @@ constexpr int kMargin = 4;
 // Room below the box: the button line and the gaps around it.
 constexpr int kBelowBox = 18;
 constexpr int kButtonGap = 10;
-constexpr int kTextMisfit = 1650;
-constexpr int kCaptionInputError = 562;
 
 }  // namespace
 
@@ -79,31 +74,13 @@ void TCommentDialog::moveEvent(QMoveEvent* event) {
     }
 }
 
-bool TCommentDialog::RefusedMisfit(const std::string& typed) {
-    const std::size_t misfit = FirstMisfitCharacter(typed);
-    if (misfit == std::string::npos) {
-        return false;
-    }
-    // The box counts UTF-16 units.
-    const int start = static_cast<int>(QString::fromStdString(Utf8Left(typed, misfit)).size());
-    const int end = static_cast<int>(QString::fromStdString(Utf8Left(typed, misfit + 1)).size());
-    QTextCursor cursor = box_->textCursor();
-    cursor.setPosition(start);
-    cursor.setPosition(end, QTextCursor::KeepAnchor);
-    box_->setTextCursor(cursor);
-    Message(LoadText(kTextMisfit), LoadText(kCaptionInputError), MB_OK | MB_ICONSTOP);
-    box_->setFocus();
-    return true;
-}
-
 void TCommentDialog::ButtonPressed(int id) {
     if (id == IDOK) {
-        const std::string typed = box_->toPlainText().toStdString();
-        if (RefusedMisfit(typed)) {
+        if (RefuseMisfit(box_)) {
             return;
         }
         TakeRect();
-        text_ = LinesToCrLf(typed, capacity_);
+        text_ = LinesToCrLf(box_->toPlainText().toStdString(), capacity_);
     }
     TDialogBase::ButtonPressed(id);
 }

@@ -33,9 +33,6 @@ class TCommentDialog : public TDialogBase {
   private:
     void Arrange();
     void TakeRect();
-    // A character the GEO file cannot hold is marked and refused, so that the file keeps
-    // what the user saw.
-    bool RefusedMisfit(const std::string& typed);
 
     QPlainTextEdit* box_;
     QPushButton* okay_;
