@@ -17,6 +17,8 @@
 #include "construct/mode_table.h"
 #include "files/drawing_files.h"
 #include "files/geo_format.h"
+#include "model/base_circle.h"
+#include "model/base_line.h"
 #include "model/base_point.h"
 #include "model/kinds.h"
 #include "model/text_metrics.h"
@@ -67,7 +69,7 @@ struct TSampleWindow : TModesFixture {
         return points;
     }
     // Where a press in the drag mode grabs the first shown object of the kind; none when the
-    // drawing has no such object to grab.
+    // drawing has no such object.
     std::optional<TPoint> GrabPlace(int kind) {
         for (int i = 0; i <= Drawing().activeEnd; ++i) {
             const TGeoObject* o = Drawing().At(i);
@@ -82,6 +84,7 @@ struct TSampleWindow : TModesFixture {
                     }
                 }
             }
+            ADD_FAILURE() << "no place grabs object " << o->Number();
         }
         return std::nullopt;
     }
@@ -163,9 +166,19 @@ std::vector<TCase> Cases() {
         w.Click(60, 650);
         w.core.Escape();
     };
-    for (const int kind : {kBasePoint, kAngle, kPointLabel, kAngleMeasure, kTextBox}) {
-        cases.push_back({"drag of kind " + std::to_string(kind),
-                         kind == kTextBox ? textBox : Nothing, [kind](TSampleWindow& w) {
+    // The samples hold no free lines or circles.
+    const auto baseLine = [](TSampleWindow& w) {
+        w.Drawing().Add(std::make_unique<TBaseLine>(w.Drawing(), 60, 40, 300, 60, true));
+    };
+    const auto baseCircle = [](TSampleWindow& w) {
+        w.Drawing().Add(std::make_unique<TBaseCircle>(w.Drawing(), 900, 640, 960, 640, true));
+    };
+    const std::pair<int, std::function<void(TSampleWindow&)>> drags[] = {
+        {kBasePoint, Nothing},    {kAngle, Nothing},   {kPointLabel, Nothing},
+        {kAngleMeasure, Nothing}, {kTextBox, textBox}, {kBaseLine, baseLine},
+        {kBaseCircle, baseCircle}};
+    for (const auto& [kind, setUp] : drags) {
+        cases.push_back({"drag of kind " + std::to_string(kind), setUp, [kind](TSampleWindow& w) {
                              if (const auto from = w.GrabPlace(kind)) {
                                  w.Drag(*from, {from->x + 17, from->y + 11});
                              }
