@@ -8,6 +8,8 @@
 #include "files/geo_document.h"
 #include "files/geo_format.h"
 #include "macros/macro_list.h"
+#include "platform/qt/interface_font.h"
+#include "platform/qt/screen_fit.h"
 #include "platform/strings.h"
 #include "settings/display_settings.h"
 
@@ -24,6 +26,7 @@ std::string ProgramPathFromArgument(const std::string& argument, const std::stri
 
 TGeometryApp::TGeometryApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Orthex"));
+    UseInterfaceFont(*this);
     programPath_ = argc > 0 ? argv[0] : "";
 }
 
@@ -56,5 +59,6 @@ int TGeometryApp::Run() {
         return FatalAppExit(LoadText(window.FailureText()));
     }
     window.show();
+    KeepOnScreen(window);
     return exec();
 }

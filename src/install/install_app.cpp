@@ -15,6 +15,7 @@
 #include "install/platform_check.h"
 #include "install/qt_install_front.h"
 #include "platform/messagebox.h"
+#include "platform/qt/interface_font.h"
 #include "platform/qt/qt_message_box.h"
 
 namespace {
@@ -52,6 +53,7 @@ int RunInstallApp(int argc, char** argv) {
         InstallFatalExit(kTextPlatformTooOld.data());
     }
     QApplication app(argc, argv);
+    UseInterfaceFont(app);
     if (!Register3dControls()) {
         TQtMessageBox box;
         box.Show(std::string(kTextNo3d), std::string(kCaptionInitError),

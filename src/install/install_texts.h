@@ -90,7 +90,7 @@ inline constexpr std::string_view kCaptionNewSystem =
     "Sie haben ein ziemlich neues Betriebssystem.";
 inline constexpr std::string_view kTextNoGroups =
     "Leider ist das Installationsprogramm unter 32-Bit-WINDOWS nicht in der Lage, das zu "
-    "installierende Programm selbständig in die Start-Leiste einzutragen.Wenn Sie dies "
+    "installierende Programm selbständig in die Start-Leiste einzutragen. Wenn Sie dies "
     "wünschen, müssen Sie es später \"von Hand\" machen (mit \"Start / Einstellungen / "
     "Taskleiste...\").\n\nWeitere Hinweise dazu finden Sie in Ihrem Windows-Handbuch oder der "
     "Windows-OnLine-Hilfe.";

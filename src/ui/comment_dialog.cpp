@@ -2,9 +2,11 @@
 
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "construct/dialog_rules_lines.h"
 #include "platform/messagebox.h"
+#include "platform/qt/title_space.h"
 
 namespace {
 
@@ -45,7 +47,8 @@ void TCommentDialog::Arrange() {
     const int w = width();
     const int h = height();
     const int buttonHeight = okay_->sizeHint().height();
-    box_->setGeometry(kMargin, kMargin, w - 2 * kMargin, h - buttonHeight - kBelowBox);
+    box_->setGeometry(kMargin, kMargin, w - 2 * kMargin - titleSlack_,
+                      h - buttonHeight - kBelowBox);
     const int okayWidth = okay_->sizeHint().width();
     const int cancelWidth = cancel_->sizeHint().width();
     const int left = (w - okayWidth - kButtonGap - cancelWidth) / 2;
@@ -65,6 +68,11 @@ void TCommentDialog::resizeEvent(QResizeEvent* event) {
     if (isVisible()) {
         TakeRect();
     }
+}
+
+void TCommentDialog::showEvent(QShowEvent* event) {
+    titleSlack_ = std::max(0, TitleSpace(windowTitle()) - width());
+    TDialogBase::showEvent(event);
 }
 
 void TCommentDialog::moveEvent(QMoveEvent* event) {

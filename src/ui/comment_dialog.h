@@ -29,6 +29,7 @@ class TCommentDialog : public TDialogBase {
     void ButtonPressed(int id) override;
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     void Arrange();
@@ -40,6 +41,8 @@ class TCommentDialog : public TDialogBase {
     std::size_t capacity_;
     TRect rect_;
     std::string text_;
+    // Width the dialog has beyond the box for its title; the box keeps the text box's size.
+    int titleSlack_ = 0;
 };
 
 // Commands 90 and 113 on a text box. On OK rect is the new area of the text box in screen

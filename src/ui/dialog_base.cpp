@@ -5,6 +5,7 @@
 
 #include "platform/messagebox.h"
 #include "platform/qt/qt_message_box.h"
+#include "platform/qt/title_space.h"
 
 TDialogBase::TDialogBase(const TDialogEnv& env, int helpContext, QWidget* parent)
     : QDialog(parent), env_(env), helpContext_(helpContext) {
@@ -76,4 +77,16 @@ void TDialogBase::keyPressEvent(QKeyEvent* event) {
 
 void TDialogBase::reject() {
     ButtonPressed(IDCANCEL);
+}
+
+void TDialogBase::showEvent(QShowEvent* event) {
+    WidenToTitle(*this);
+    QDialog::showEvent(event);
+}
+
+void TDialogBase::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowTitleChange && isVisible()) {
+        WidenToTitle(*this);
+    }
+    QDialog::changeEvent(event);
 }

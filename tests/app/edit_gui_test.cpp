@@ -5,7 +5,6 @@
 #include <QRadioButton>
 
 #include "app_fixture.h"
-#include "support/gui_actions.h"
 #include "model/circle.h"
 #include "model/drawing.h"
 #include "model/kinds.h"
@@ -17,6 +16,7 @@
 #include "model/segment.h"
 #include "model/text_box.h"
 #include "platform/strings.h"
+#include "support/gui_actions.h"
 #include "ui/comment_dialog.h"
 #include "ui/construction_text_dialog.h"
 #include "ui/coord_system_dialog.h"
@@ -377,10 +377,10 @@ TEST_F(EditGuiTest, KoordSystemShowsAHiddenSystemWithGridPointsEveryFiveCentimet
     AnswerDialog<TCoordSystemDialog>([](TCoordSystemDialog& dialog) {
         auto* grid = dialog.Control<QCheckBox>(102);
         EXPECT_EQ(grid->checkState(), Qt::PartiallyChecked);
-        QTest::mouseClick(dialog.Control<QCheckBox>(101), Qt::LeftButton);
+        ClickMark(dialog.Control<QCheckBox>(101));
         EXPECT_EQ(grid->checkState(), Qt::Unchecked);
-        QTest::mouseClick(grid, Qt::LeftButton);
-        QTest::mouseClick(dialog.Control<QRadioButton>(110), Qt::LeftButton);
+        ClickMark(grid);
+        ClickMark(dialog.Control<QRadioButton>(110));
         PressButton(dialog, IDOK);
     });
     Command(241);

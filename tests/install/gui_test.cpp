@@ -86,7 +86,7 @@ TEST(CopyMeter, BarIsEmptyUntilBytesAreCopiedThenSplitAtTheFraction) {
     QApplication::processEvents();
     auto* bar = Child<TCopyBar>(&meter, "200");
     ASSERT_NE(bar, nullptr);
-    const QColor blue(0, 0, 128), grey(192, 192, 192), yellow(255, 255, 0);
+    const QColor blue(0, 0, 128), grey(192, 192, 192);
     EXPECT_EQ(CountColor(Render(*bar), blue), 0);
 
     meter.AdvanceBar(250);
@@ -97,7 +97,14 @@ TEST(CopyMeter, BarIsEmptyUntilBytesAreCopiedThenSplitAtTheFraction) {
     EXPECT_EQ(quarter.pixelColor(split - 1, r.bottom() - 1), blue);
     EXPECT_EQ(quarter.pixelColor(split, r.bottom() - 1), grey);
     EXPECT_NE(quarter.pixelColor(r.left() - 2, r.top()), blue);  // 4 pixels inside control 200
-    EXPECT_GT(CountColor(quarter, yellow), 5);
+    // The percentage over the grey part: whatever smoothing the font gets, its pixels differ.
+    int text = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = split; x <= r.right(); ++x) {
+            text += quarter.pixelColor(x, y) != grey;
+        }
+    }
+    EXPECT_GT(text, 5);
 
     meter.AdvanceBar(5000);  // more than "PlattenBedarf": full and stays so
     const QImage full = Render(*bar);

@@ -15,6 +15,7 @@
 #include "model/origin.h"
 #include "mouse.h"
 #include "platform/messages.h"
+#include "support/gui_actions.h"
 #include "support/queued_box.h"
 #include "ui/comment_dialog.h"
 #include "ui/construction_text_dialog.h"
@@ -129,8 +130,7 @@ TEST_F(TextDialogs, ConstructionTextBracketsHiddenAndMissingObjects) {
 struct CoordSystemDialog : TextDialogs {
     TOrigin& Origin() { return *dynamic_cast<TOrigin*>(drawing.At(0)); }
     void Click(const TDialogBase& dialog, int id) {
-        QTest::mouseClick(dialog.findChild<QAbstractButton*>(TDialogBase::ControlName(id)),
-                          Qt::LeftButton);
+        ClickMark(dialog.findChild<QAbstractButton*>(TDialogBase::ControlName(id)));
     }
     static Qt::CheckState Grid(const TDialogBase& dialog) {
         return dialog.Control<QCheckBox>(102)->checkState();
