@@ -257,6 +257,24 @@ TEST_F(WatchedDialog, ReferencesGoToTheTermBoxThatHadTheFocusLast) {
     EXPECT_EQ(dialog->TargetBox(), 120);
 }
 
+TEST_F(WatchedDialog, AfterAClickInTheDrawingTheReferencedBoxHasTheKeyboardFocus) {
+    TQtClipboard clipboard;
+    Open();
+    box2->setFocus();
+    // The click on the measure display made the drawing's window the active one.
+    QWidget drawingWindow;
+    drawingWindow.show();
+    drawingWindow.activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &drawingWindow);
+    dialog->InsertReference(clipboard, "d(A;B)");
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), dialog.get());
+    EXPECT_EQ(QApplication::focusWidget(), box2);
+    QTest::keyClicks(QApplication::focusWidget(), "+1");
+    EXPECT_EQ(box2->text(), "d(A;B)+1");
+}
+
 TEST_F(WatchedDialog, CancelRepaintsAndChangesNoTerm) {
     first.Parse(drawing, "4");
     Open();
