@@ -65,10 +65,11 @@ int RunInstallApp(int argc, char** argv) {
     const char* home = std::getenv("HOME");
     const TInstallEnv env{home != nullptr ? home : "",
                           WindowsDirectory(std::getenv("XDG_CONFIG_HOME"), home)};
-    TQtInstallFront front(nullptr, DataHome(), env.windowsDir);
+    TQtInstallFront front(nullptr, DataHome(), env.windowsDir,
+                          SystemDataDirs(std::getenv("XDG_DATA_DIRS")));
     TInstaller installer(front, sourceDir, iniName ? sourceDir + *iniName : std::string(), env);
     if (!installer.ReadScript()) {
-        InstallFatalExit(kTextIniBroken.data());
+        InstallFatalExit(std::string(installer.ScriptFault()).c_str());
     }
 
     TInstallMainWindow window(QString::fromStdString(installer.App().productName));
@@ -82,6 +83,6 @@ int RunInstallApp(int argc, char** argv) {
         front.SetOwner(&window);
         app.quit();
     });
-    window.showFullScreen();
+    window.CoverScreen();
     return app.exec();
 }

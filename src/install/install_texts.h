@@ -17,6 +17,8 @@ inline constexpr std::string_view kTextNo3d =
     "teilweise etwas ärmlich aussehen.";
 inline constexpr std::string_view kCaptionInitError = "Fehler bei der Initialisierung !";
 inline constexpr std::string_view kTextIniBroken = "INSTALL.INI nicht gefunden oder defekt !";
+inline constexpr std::string_view kTextNoDirectorySection =
+    "INSTALL.INI ist unvollständig: Der Abschnitt [Verzeichnisse] fehlt oder ist leer.";
 inline constexpr std::string_view kTextPlatformTooOld =
     "Dieses Programm setzt mindestens Windows 3.1 voraus.";
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
@@ -8,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTimer>
 
 #include "install/copy_meter.h"
@@ -43,6 +45,13 @@ QImage Render(QWidget& w) {
     image.fill(Qt::magenta);
     w.render(&image);
     return image;
+}
+
+TEST(InstallMainWindow, CoversTheScreen) {
+    TInstallMainWindow window("Orthex");
+    window.CoverScreen();
+    QApplication::processEvents();
+    EXPECT_EQ(window.geometry(), QGuiApplication::primaryScreen()->geometry());
 }
 
 TEST(InstallMainWindow, BandsFadeFromBlueToBlackUnderAWhiteTitle) {
@@ -206,11 +215,15 @@ TEST(MainDlg, StartenInstallsWithTheRealDialogs) {
               "ORTHEX.HLP=H,1\n");
     WriteFile(source / "orthex", "programm");
     WriteFile(source / "ORTHEX.HLP", "hilfe");
+    // A fresh account: its applications folder, but no menu folders of its own yet; the system
+    // has one.
     std::filesystem::create_directories(data / "applications");
-    WriteFile(data / "desktop-directories/zubehoer.directory",
-              "[Desktop Entry]\nType=Directory\nName=Zubehör\n");
+    TTempDir system;
+    WriteFile(system / "desktop-directories/Education.directory",
+              "[Desktop Entry]\nType=Directory\nName=Education\nName[de]=Bildung\n");
 
-    TQtInstallFront front(nullptr, data.Path(), config.Path());
+    TQtInstallFront front(nullptr, data.Path(), config.Path(), {system.Path()});
+    EXPECT_EQ(front.ProgramManager().Groups(), std::vector<std::string>{"Bildung"});
     TInstaller installer(front, source.Path(), source / "Install.ini",
                          {home.Path(), home / ".config"});
     ASSERT_TRUE(installer.ReadScript());
@@ -232,9 +245,14 @@ TEST(MainDlg, StartenInstallsWithTheRealDialogs) {
               "Soll Orthex in die neu einzurichtende Gruppe \"Geometrie\" eingefügt werden?");
     EXPECT_EQ(answers.texts[1],
               "Das Programm Orthex wurde erfolgreich auf Ihrem Computer installiert.");
-    EXPECT_NE(ReadFile(data / "applications/orthex-Geometrie/ORTHEX.desktop")
-                  .find("Exec=\"" + home / "Orthex/orthex" + "\"\n"),
-              std::string::npos);
+    const std::string entry = ReadFile(data / "applications/orthex-Geometrie/ORTHEX.desktop");
+    EXPECT_NE(entry.find("Exec=\"" + home / "Orthex/orthex" + "\"\n"), std::string::npos);
+    EXPECT_NE(entry.find("\nCategories=Education;Math;"), std::string::npos);
+    EXPECT_NE(entry.find("\nIcon="), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(data / "desktop-directories/orthex-Geometrie.directory"));
+    EXPECT_TRUE(
+        std::filesystem::exists(config / "menus/applications-merged/orthex-Geometrie.menu"));
+    EXPECT_EQ(MenuFileComplaints(data.Path()), "");
 }
 
 }  // namespace
