@@ -1,5 +1,6 @@
 #include "app/geometry_app.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "platform/qt/screen_fit.h"
 #include "platform/strings.h"
 #include "settings/display_settings.h"
+#include "settings/user_settings.h"
 
 std::string ProgramPathFromArgument(const std::string& argument, const std::string& currentDir,
                                     const std::string& runningFile) {
@@ -35,11 +37,13 @@ int TGeometryApp::Run() {
     std::error_code error;
     const std::string currentDir = std::filesystem::current_path(error).string();
     const std::string runningFile = applicationFilePath().toStdString();
-    const TStartupFiles files = LocateStartupFiles(
+    TStartupFiles files = LocateStartupFiles(
         ProgramPathFromArgument(programPath_, currentDir, runningFile), currentDir);
     if (!files.ok) {
         return FatalAppExit(LoadText(files.failureText));
     }
+    files.iniPath = WritableSettingsFile(
+        files.iniPath, UserSettingsDir(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
 
     TDisplaySettings settings;
     TMacroList macros;
