@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/screen_fit.h"
+#include "platform/qt/title_space.h"
 #include "platform/strings.h"
 
 namespace {
@@ -73,6 +74,7 @@ QString TopicToHtml(const THelpTopic& topic) {
 THelpViewer::THelpViewer(std::string helpPath, QWidget* parent)
     : QWidget(parent, Qt::Window), home_(parent), path_(std::move(helpPath)) {
     setWindowTitle(Text(kWindowTitle));
+    KeepWideForTitle(*this);
     text_ = new QTextBrowser(this);
     text_->setOpenLinks(false);
     contents_ = new QPushButton(Text(kContentsButton), this);

@@ -36,6 +36,7 @@ TCommentDialog::TCommentDialog(const TDialogEnv& env, int helpContext, QWidget* 
     const int buttonHeight = okay_->sizeHint().height();
     setGeometry(rect.left - kMargin, rect.top - kMargin, rect.Width() + 2 * kMargin,
                 rect.Height() + buttonHeight + kBelowBox);
+    titleSlack_ = std::max(0, TitleSpace(windowTitle()) - width());
     Arrange();
     if (!text.empty()) {
         box_->setPlainText(QString::fromStdString(LinesFromCrLf(text)));
@@ -68,11 +69,6 @@ void TCommentDialog::resizeEvent(QResizeEvent* event) {
     if (isVisible()) {
         TakeRect();
     }
-}
-
-void TCommentDialog::showEvent(QShowEvent* event) {
-    titleSlack_ = std::max(0, TitleSpace(windowTitle()) - width());
-    TDialogBase::showEvent(event);
 }
 
 void TCommentDialog::moveEvent(QMoveEvent* event) {

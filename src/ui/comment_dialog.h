@@ -29,7 +29,6 @@ class TCommentDialog : public TDialogBase {
     void ButtonPressed(int id) override;
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
   private:
     void Arrange();

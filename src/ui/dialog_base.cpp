@@ -10,6 +10,7 @@
 TDialogBase::TDialogBase(const TDialogEnv& env, int helpContext, QWidget* parent)
     : QDialog(parent), env_(env), helpContext_(helpContext) {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    KeepWideForTitle(*this);
 }
 
 TDialogBase::~TDialogBase() = default;
@@ -77,16 +78,4 @@ void TDialogBase::keyPressEvent(QKeyEvent* event) {
 
 void TDialogBase::reject() {
     ButtonPressed(IDCANCEL);
-}
-
-void TDialogBase::showEvent(QShowEvent* event) {
-    WidenToTitle(*this);
-    QDialog::showEvent(event);
-}
-
-void TDialogBase::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::WindowTitleChange && isVisible()) {
-        WidenToTitle(*this);
-    }
-    QDialog::changeEvent(event);
 }

@@ -54,9 +54,6 @@ class TDialogBase : public QDialog {
     void Beep();
 
     void keyPressEvent(QKeyEvent* event) override;
-    // The window keeps the width its title needs, also when the title changes while shown.
-    void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
     // Escape and the window's close box act as button 2.
     void reject() override;
 

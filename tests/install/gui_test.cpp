@@ -20,6 +20,7 @@
 #include "install/main_dlg.h"
 #include "install/qt_install_front.h"
 #include "install_fixture.h"
+#include "support/cut_texts.h"
 
 namespace {
 
@@ -206,6 +207,29 @@ class TAutoAnswer : public QObject {
     QTimer timer_;
     QWidget* pending_ = nullptr;
 };
+
+TEST(InstallerWindows, ShowTheirTitlesAndTextsWhole) {
+    TTempDir source;
+    WriteFile(source / "INSTALL.INI",
+              "[Anwendung]\nName=Orthex\nPlattenBedarf=1\n[Verzeichnisse]\nh=HILFE\n");
+    TRecordingManager manager;
+    manager.groups = {"Zubehör"};
+    TScriptedFront front(manager);
+    TInstaller installer(front, source.Path(), source / "INSTALL.INI", {"/home/a", "/home/a/.c"});
+    ASSERT_TRUE(installer.ReadScript());
+    TMainDlg mainDlg(installer);
+    TCopyMeter meter(1000, nullptr);
+    std::vector<TInstallFile> files;
+    TScriptedBox box;
+    TIconData model(files, "Orthex", manager, box);
+    ASSERT_TRUE(model.Open());
+    TIconDataDialog iconData(model, nullptr);
+    for (QWidget* window : std::initializer_list<QWidget*>{&mainDlg, &meter, &iconData}) {
+        window->show();
+        QApplication::processEvents();
+        EXPECT_EQ(CutTexts(*window), "") << window->windowTitle().toStdString();
+    }
+}
 
 TEST(MainDlg, StartenInstallsWithTheRealDialogs) {
     TTempDir source, home, data, config;

@@ -2,10 +2,7 @@
 // font: a window manager cuts a title that does not fit, a label narrower than its text clips it.
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QFontMetrics>
-#include <QLabel>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,6 +11,7 @@
 #include "model/model_fixture.h"
 #include "settings/display_settings.h"
 #include "settings/menu_profiles.h"
+#include "support/cut_texts.h"
 #include "support/queued_box.h"
 #include "support/temp_cwd.h"
 #include "ui/comment_dialog.h"
@@ -27,39 +25,6 @@
 #include "ui/ready_dialog.h"
 
 namespace {
-
-// What a title needs beside itself: an icon and three buttons of a narrow title bar.
-constexpr int kTitleButtons = 100;
-
-int TextWidth(const QFont& font, const QString& text) {
-    int widest = 0;
-    for (const QString& line : QString(text).remove('&').split('\n')) {
-        widest = std::max(widest, QFontMetrics(font).horizontalAdvance(line));
-    }
-    return widest;
-}
-
-// The texts that do not fit, one line each.
-std::string CutTexts(QDialog& dialog) {
-    std::string cut;
-    QFont titleFont = QApplication::font();
-    titleFont.setBold(true);
-    if (dialog.width() < TextWidth(titleFont, dialog.windowTitle()) + kTitleButtons) {
-        cut += "title \"" + dialog.windowTitle().toStdString() + "\"\n";
-    }
-    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
-        if (label->isVisible() && !label->wordWrap() &&
-            label->contentsRect().width() < TextWidth(label->font(), label->text())) {
-            cut += "label \"" + label->text().toStdString() + "\"\n";
-        }
-    }
-    for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
-        if (button->isVisible() && button->width() < TextWidth(button->font(), button->text())) {
-            cut += "button \"" + button->text().toStdString() + "\"\n";
-        }
-    }
-    return cut;
-}
 
 class DialogCaptions : public TempCwd, public TModelFixture {
   protected:

@@ -1,6 +1,7 @@
 #include "platform/qt/title_space.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QWidget>
 #include <algorithm>
@@ -9,6 +10,26 @@ namespace {
 
 // Icon, three buttons and the margins of a common title bar.
 constexpr int kTitleBarExtras = 136;
+
+class TTitleWatch : public QObject {
+  public:
+    explicit TTitleWatch(QWidget& window) : QObject(&window), window_(window) {
+        window.installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &window_ &&
+            (event->type() == QEvent::Show ||
+             (event->type() == QEvent::WindowTitleChange && window_.isVisible()))) {
+            WidenToTitle(window_);
+        }
+        return false;
+    }
+
+  private:
+    QWidget& window_;
+};
 
 }  // namespace
 
@@ -32,4 +53,8 @@ void WidenToTitle(QWidget& window) {
     if (window.width() < window.minimumWidth()) {
         window.resize(window.minimumWidth(), window.height());
     }
+}
+
+void KeepWideForTitle(QWidget& window) {
+    new TTitleWatch(window);
 }

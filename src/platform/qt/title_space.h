@@ -11,3 +11,7 @@ int TitleSpace(const QString& title);
 
 // Widens the window (and its minimum width) to its title's space; narrower only never.
 void WidenToTitle(QWidget& window);
+
+// From now on the window widens to its title whenever it is shown or its title changes while
+// it is shown.
+void KeepWideForTitle(QWidget& window);
