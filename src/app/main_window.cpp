@@ -12,6 +12,7 @@
 
 #include "app/draw_window.h"
 #include "app/fatal_exit.h"
+#include "app/help_key_hook.h"
 #include "app/help_viewer.h"
 #include "app/main_menu.h"
 #include "app/main_menu_table.h"
@@ -95,6 +96,7 @@ TMainWindow::TMainWindow(TMainWindowEnv env)
         messages_ = ownMessages_.get();
     }
     help_ = env_.help != nullptr ? env_.help : new THelpViewer(env_.files.helpPath, this);
+    new THelpKeyHook([this] { Help(drawWindow_->Core().state.commandMode, HELP_CONTEXT); }, this);
 
     QSize screen = env_.screen;
     if (screen.isEmpty() && QGuiApplication::primaryScreen() != nullptr) {

@@ -3,7 +3,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 #include "app_fixture.h"
@@ -337,6 +339,14 @@ TEST_F(ConstructGuiTest, ATermCircleAndTheWatchedValueFollowTheDrag) {
     ASSERT_NE(values, nullptr);
     EXPECT_TRUE(values->Shown());
     EXPECT_EQ(Mode(), 0);
+    // At the top right of the main window, as far as the screen reaches.
+    const QRect mainFrame = window->frameGeometry();
+    const QRect area = values->screen()->availableGeometry();
+    const QRect frame = values->frameGeometry();
+    EXPECT_EQ(frame.right(), std::min(mainFrame.right() - 15, area.right()));
+    EXPECT_GT(frame.top(), mainFrame.top());
+    EXPECT_LT(frame.top(), mainFrame.top() + 80);
+    EXPECT_TRUE(area.contains(frame));
     const QString before = values->Control<QLineEdit>(101)->text();
     EXPECT_EQ(before.trimmed(), "2.011");
 

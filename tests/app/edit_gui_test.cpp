@@ -377,10 +377,10 @@ TEST_F(EditGuiTest, KoordSystemShowsAHiddenSystemWithGridPointsEveryFiveCentimet
     AnswerDialog<TCoordSystemDialog>([](TCoordSystemDialog& dialog) {
         auto* grid = dialog.Control<QCheckBox>(102);
         EXPECT_EQ(grid->checkState(), Qt::PartiallyChecked);
-        QTest::mouseClick(dialog.Control<QCheckBox>(101), Qt::LeftButton);
+        ClickMark(dialog.Control<QCheckBox>(101));
         EXPECT_EQ(grid->checkState(), Qt::Unchecked);
-        QTest::mouseClick(grid, Qt::LeftButton);
-        QTest::mouseClick(dialog.Control<QRadioButton>(110), Qt::LeftButton);
+        ClickMark(grid);
+        ClickMark(dialog.Control<QRadioButton>(110));
         PressButton(dialog, IDOK);
     });
     Command(241);

@@ -54,8 +54,8 @@ TEST_F(PrinterSetup, ShowsTheDefaultPrinterAndTheFormattedValues) {
     auto* list = dialog.Control<QComboBox>(100);
     ASSERT_EQ(list->count(), 3);
     EXPECT_EQ(list->currentText(), "Tinte");
-    EXPECT_EQ(Edit(905)->text(), "     1.000");
-    EXPECT_EQ(Edit(908)->text(), "     0.000");
+    EXPECT_EQ(Edit(905)->text(), "1.000");
+    EXPECT_EQ(Edit(908)->text(), "0.000");
 
     list->setCurrentIndex(2);
     Click(101);
