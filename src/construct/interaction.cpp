@@ -177,8 +177,6 @@ void TInteraction::LeftUp(const TMouseEvent& event) {
             IdleRelease();
             break;
         case kModeMoveLabel:
-            LabelRelease();
-            break;
         case kModeMoveSheet:
             EndMode();
             break;
@@ -202,11 +200,6 @@ void TInteraction::IdleRelease() {
     }
     EndMode();
     DropUndefinedLocusLines();
-}
-
-void TInteraction::LabelRelease() {
-    drag_.Drop(Drawing());
-    EndMode();
 }
 
 void TInteraction::DropUndefinedLocusLines() {
@@ -535,8 +528,9 @@ void TInteraction::Escape() {
 
 void TInteraction::EndMode() {
     buttonDown = false;
-    drag_.Clear();
     TDrawing& drawing = Drawing();
+    // A text dragged when the mode is cut short must still leave its dragging state.
+    drag_.Drop(drawing);
     drawing.HideTemporarilyShown();
     if (blinking) {
         drawing.StopBlink(host_.BlinkTimer());
@@ -549,7 +543,7 @@ void TInteraction::EndMode() {
         state.lastCommand = state.commandMode;
     }
     std::int16_t& locusState = document_.Context().locusState;
-    if (locusState == kLocusChosen) {
+    if (locusState == kLocusChosen || locusState == kLocusRecording) {
         SetDrawMode(false);
     }
     locusState = 0;

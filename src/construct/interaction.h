@@ -111,7 +111,6 @@ class TInteraction {
     void IdlePress(const TMouseEvent& event);
     void IdleMove(const TMouseEvent& event);
     void IdleRelease();
-    void LabelRelease();
     void DropUndefinedLocusLines();
     void ChooseCursor();
     void UpdateReadout(TRealPoint mouse);

@@ -15,6 +15,7 @@
 #include "model/kinds.h"
 #include "model/line.h"
 #include "model/midpoint.h"
+#include "model/name_label.h"
 #include "model/segment.h"
 #include "model/term_angle_line.h"
 #include "model/term_circle.h"
@@ -165,6 +166,42 @@ TEST_F(ConstructGuiTest, ClicksOnEmptySpaceAndOnCompoundObjects) {
     Command(136);
     Click(121, 321);
     EXPECT_EQ(Last()->kind, kAngleBisector);
+}
+
+TEST_F(ConstructGuiTest, BHeldOnTheMainWindowBlinksTheBaseObjectsOnlyUntilItsRelease) {
+    TBasePoint* p = Point(200, 200);
+    window->setFocus();
+    QTest::keyPress(window.get(), Qt::Key_B);
+    QApplication::processEvents();
+    EXPECT_EQ(Mode(), 3);
+    EXPECT_TRUE(Core().blinking);
+    QTest::keyRelease(window.get(), Qt::Key_B);
+    QApplication::processEvents();
+    EXPECT_EQ(Mode(), 0);
+    EXPECT_FALSE(Core().blinking);
+    Drag({200, 200}, {260, 220});
+    EXPECT_DOUBLE_EQ(p->x, 260);
+    EXPECT_DOUBLE_EQ(p->y, 220);
+}
+
+TEST_F(ConstructGuiTest, EscapeWhileANameIsDraggedEndsTheDragAndTheNameFollowsItsPointAgain) {
+    TBasePoint* p = Point(200, 200, "A");
+    p->ShowName(true);
+    auto* label = dynamic_cast<TNameLabel*>(Last());
+    ASSERT_NE(label, nullptr);
+    Draw().RepaintNow();
+    const QPoint at(static_cast<int>(label->posX), static_cast<int>(label->posY));
+    QTest::mouseMove(&Draw(), at);
+    QTest::mousePress(&Draw(), Qt::LeftButton, {}, at);
+    QTest::mouseMove(&Draw(), at + QPoint(20, 30));
+    ASSERT_EQ(Mode(), 1);
+    Key(Qt::Key_Escape);
+    QTest::mouseRelease(&Draw(), Qt::LeftButton, {}, at + QPoint(20, 30));
+    EXPECT_EQ(Mode(), 0);
+    EXPECT_FALSE(label->flags & OF_DRAGGING);
+    const double before = label->posX;
+    Drag({200, 200}, {260, 200});
+    EXPECT_NEAR(label->posX, before + 60, 1);
 }
 
 TEST_F(ConstructGuiTest, EscapeRollsBackTheUnfinishedPolygon) {

@@ -5,7 +5,6 @@
 #include <QRadioButton>
 
 #include "app_fixture.h"
-#include "support/gui_actions.h"
 #include "model/circle.h"
 #include "model/drawing.h"
 #include "model/kinds.h"
@@ -17,6 +16,7 @@
 #include "model/segment.h"
 #include "model/text_box.h"
 #include "platform/strings.h"
+#include "support/gui_actions.h"
 #include "ui/comment_dialog.h"
 #include "ui/construction_text_dialog.h"
 #include "ui/coord_system_dialog.h"
@@ -183,6 +183,24 @@ TEST_F(EditGuiTest, RestyleTakesLineFormFourAndColourTwelveAndCompactsThePensAft
     EXPECT_EQ(Mode(), 0);
     EXPECT_LT(document.Styles().pens.Size(), during);
     EXPECT_EQ(document.Styles().pens.Entry(segment->pen).WidthX(), 3);
+}
+
+TEST_F(EditGuiTest, RestyleKeepsTheFormAndColourChoicesWhenAnotherPageIsShown) {
+    Command(122);
+    Click(100, 100);
+    Click(300, 100);
+    TGeoObject* segment = Last();
+    Command(119);
+    ToolButton(3, 4);
+    ToolButton(3, 12);
+    TToolBar& bar = window->ToolBar();
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.TabRect(1).center());
+    QApplication::processEvents();
+    ASSERT_EQ(bar.GetPage(), 1);
+    ASSERT_EQ(Mode(), 119);
+    Click(200, 100);
+    EXPECT_EQ(segment->penWidth, 3);
+    EXPECT_EQ(segment->colour, 3);
 }
 
 TEST_F(EditGuiTest, AnUnchangedDrawingIsClearedWithoutAQuestion) {

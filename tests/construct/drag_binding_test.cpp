@@ -89,6 +89,35 @@ TEST_F(DragBindingTest, AMeasureIsMovedInModeOneAndKeepsItsPlace) {
     EXPECT_DOUBLE_EQ(a->x, 100);
 }
 
+TEST_F(DragBindingTest, EscapeOrARightClickWhileAMeasureIsDraggedEndsItsDrag) {
+    for (const bool escape : {true, false}) {
+        SCOPED_TRACE(escape);
+        TBasePoint* a = Point(100, 100);
+        TBasePoint* b = Point(300, 100);
+        auto* measure = Make<TDistanceMeasure>(a->Number(), b->Number());
+        const TRealPoint at = measure->TextCentre();
+        const int x = static_cast<int>(at.x);
+        const int y = static_cast<int>(at.y);
+        Move(x, y);
+        Press(x, y);
+        ASSERT_EQ(Mode(), 1);
+        Move(x + 20, y + 30);
+        if (escape) {
+            core.Escape();
+        } else {
+            core.RightDown({x + 20, y + 30, 0});
+        }
+        Release(x + 20, y + 30);
+        EXPECT_EQ(Mode(), 0);
+        EXPECT_FALSE(measure->flags & OF_DRAGGING);
+        // The measure follows its points again.
+        Drag(100, 100, 60, 100);
+        EXPECT_DOUBLE_EQ(measure->value, 240);
+        Drawing().DeleteWithDependants(a->Number());
+        Drawing().DeleteWithDependants(b->Number());
+    }
+}
+
 TEST_F(DragBindingTest, AnAngleArcFollowsTheMouse) {
     TBasePoint* a = Point(100, 100);
     auto* angle = Make<TAngle>(Point(100, 300)->Number(), a->Number(), Point(300, 100)->Number());
