@@ -111,12 +111,15 @@ bool TConstructModes::Command(int command) {
             return true;
         case kCmdClear:
             edits_->ClearDrawing();
+            ForgetLastMode(command);
             return true;
         case kCmdUndo:
             edits_->UndoStep();
+            ForgetLastMode(command);
             return true;
         case kCmdUndelete:
             edits_->Undelete();
+            ForgetLastMode(command);
             return true;
         case kCmdReplay:
             replay_->Start();
@@ -135,6 +138,7 @@ bool TConstructModes::Command(int command) {
             return true;
         case kCmdDeleteLoci:
             locus_->DeleteAll();
+            ForgetLastMode(command);
             return true;
         case kCmdEditObject:
             Enter(command);
@@ -390,6 +394,25 @@ void TConstructModes::KeyUp(int key, int) {
         StopBlinking();
         host_.Repaint();
         core_.state.commandMode = 0;
+    }
+}
+
+void TConstructModes::ForgetLastMode(int command) {
+    // Repeat after these commands must not reach back to the construction before them.
+    core_.state.lastCommand = command;
+}
+
+bool TConstructModes::Reenter(int command) {
+    switch (command) {
+        case kCmdFixedLength:
+            Enter(command);
+            return true;
+        case kCmdRadiusTerm:
+        case kCmdAngleTerm:
+            constructions_->EnterTermMode(command);
+            return true;
+        default:
+            return false;
     }
 }
 

@@ -391,6 +391,10 @@ void TConstructions::StartTermCommand(int command) {
         modes_.Enter(command);
         return;
     }
+    // The other term command's dialog must not stay open with its own text and range.
+    if (core.state.commandMode == kModeTermPick) {
+        core.Escape();
+    }
     termCommand_ = command;
     const bool radius = command == 129;
     modes_.Enter(kModeTermPick);
@@ -406,9 +410,15 @@ void TConstructions::StartTermCommand(int command) {
 
 void TConstructions::TermConfirmed() {
     modes_.Dialogs().ForgetTermInput();
-    if (termCommand_ == 129) {
+    // Mode 94 gives way without an Escape, which would end a Shift repeat.
+    modes_.Core().state.commandMode = 0;
+    EnterTermMode(termCommand_);
+}
+
+void TConstructions::EnterTermMode(int command) {
+    if (command == 129) {
         modes_.Enter(129);
-    } else if (termCommand_ == 139) {
+    } else if (command == 139) {
         modes_.Enter(std::fabs(termValue) > kEpsilon ? 139 : kModeAngleLineZero);
     }
 }

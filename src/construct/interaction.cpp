@@ -513,6 +513,12 @@ void TInteraction::Repeat() {
         MessageByNumber(host_.Messages(), kTextCannotRepeat, kCaptionAttention, MB_ICONSTOP);
         return;
     }
+    if (document_.Context().locusState == kLocusChosen) {
+        EndMode();
+    }
+    if (modes_ != nullptr && modes_->Reenter(state.lastCommand)) {
+        return;
+    }
     Command(state.lastCommand);
 }
 

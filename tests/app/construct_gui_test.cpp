@@ -349,6 +349,25 @@ TEST_F(ConstructGuiTest, BindingRefusesRelatedLinesAndFixedLengthEnds) {
     EXPECT_EQ(Texts().back(), LoadText(571));
 }
 
+TEST_F(ConstructGuiTest, TheAngleCommandWhileTheRadiusDialogIsOpenAsksForAnAngle) {
+    Command(129);
+    ASSERT_NE(Draw().Dialogs().TermInput(), nullptr);
+    Command(139);
+    QApplication::processEvents();
+    TTermInputDialog* term = Draw().Dialogs().TermInput();
+    ASSERT_NE(term, nullptr);
+    EXPECT_TRUE(term->isVisible());
+    EXPECT_EQ(Mode(), 94);
+    Retype(term->Control<QLineEdit>(101), "-30");
+    PressButton(*term, IDOK);
+    QApplication::processEvents();
+    // The radius range would refuse the negative angle.
+    EXPECT_TRUE(Texts().empty());
+    // A term beyond a plain number leaves the angle to the term.
+    EXPECT_EQ(Mode(), kModeAngleLineZero);
+    EXPECT_EQ(Draw().Modes().Constructions().angleText, "-30");
+}
+
 TEST_F(ConstructGuiTest, ATermCircleAndTheWatchedValueFollowTheDrag) {
     TBasePoint* a = Point(100, 100, "A");
     Point(176, 100, "B");
