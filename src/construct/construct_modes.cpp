@@ -416,7 +416,7 @@ bool TConstructModes::Reenter(int command) {
     }
 }
 
-void TConstructModes::Escape() {
+void TConstructModes::CloseModeWindows() {
     const int mode = core_.state.commandMode;
     if (mode == kModeTermPick) {
         dialogs_.ForgetTermInput();
@@ -429,6 +429,11 @@ void TConstructModes::Escape() {
     } else if (mode == kCmdEditObject) {
         edits_->EndRestyle();
     }
+}
+
+void TConstructModes::Escape() {
+    CloseModeWindows();
+    const int mode = core_.state.commandMode;
     constructions_->CancelRubberBand();
     if (mode >= kFirstConstruction && mode <= kLastConstruction && core_.stepStart >= 0) {
         StopBlinking();

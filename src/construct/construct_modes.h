@@ -40,6 +40,9 @@ class TConstructModes : public TCommandModes {
     int PickCategory() const override;
     void Escape() override;
     bool Reenter(int command) override;
+    // What ends with the running mode when a command takes over without cancelling it: its
+    // dialogs close, the objects it made stay.
+    void CloseModeWindows();
 
     // Enters the mode of a command from the mode table; a running mode of another number is
     // cancelled first unless it is one that chains into others.

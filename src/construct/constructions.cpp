@@ -456,6 +456,10 @@ void TConstructions::AngleMeasure(const TPickList& picks) {
         if (drawing.IndexOfNumber(angle) > drawing.activeEnd) {
             drawing.Reactivate(angle);
         }
+        // A measure of an angle that is not to be seen would point at nothing.
+        if (TGeoObject* found = drawing.ObjectByNumber(angle)) {
+            found->SetVisible(true);
+        }
     } else {
         angle = Make<TAngle>(picks.slot[0], picks.slot[1], picks.slot[2])->Number();
     }

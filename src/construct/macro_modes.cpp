@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr int kCmdTextBox = 90;
+constexpr int kCmdDescription = 92;
 constexpr int kCmdRecord = 141;
 constexpr int kCmdDelete = 142;
 constexpr int kCmdLoad = 143;
@@ -67,6 +69,13 @@ bool TMacroModes::Command(int command) {
         case kCmdTexts:
             ListCommand(command);
             return true;
+        case kCmdTextBox:
+        case kCmdDescription:
+            // These end a running mode without cancelling it, which a macro cannot survive.
+            if (InMacroMode()) {
+                core_.Escape();
+            }
+            return inner_.Command(command);
         default:
             return inner_.Command(command);
     }

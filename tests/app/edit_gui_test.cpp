@@ -22,6 +22,7 @@
 #include "ui/coord_system_dialog.h"
 #include "ui/object_choice_dialog.h"
 #include "ui/ready_dialog.h"
+#include "ui/term_input_dialog.h"
 #include "ui/tool_bar.h"
 
 namespace {
@@ -280,6 +281,38 @@ TEST_F(LocusGuiTest, ShiftClickTwoMorePointsAndOkayFertigRecordThreeTracksInOneD
     ASSERT_EQ(Loci().size(), 3u);
     for (TLocusLine* line : Loci()) {
         EXPECT_GT(line->Points().Size(), 3u);
+    }
+}
+
+TEST_F(LocusGuiTest, TheDescriptionOrANewTextBoxClosesTheWindowOfTheModeItEnds) {
+    for (const int command : {92, 90}) {
+        SCOPED_TRACE(command);
+        const auto answer = [command] {
+            if (command == 92) {
+                AnswerDialog<TConstructionTextDialog>(
+                    [](TConstructionTextDialog& dialog) { PressButton(dialog, IDCANCEL); });
+            } else {
+                AnswerDialog<TCommentDialog>(
+                    [](TCommentDialog& dialog) { PressButton(dialog, IDCANCEL); });
+            }
+        };
+        Command(158);
+        ClickPoint(midpoints[0], Qt::ShiftModifier);
+        auto* ready = window->findChild<TReadyDialog*>();
+        ASSERT_NE(ready, nullptr);
+        ASSERT_TRUE(ready->isVisible());
+        answer();
+        Command(command);
+        EXPECT_FALSE(ready->isVisible());
+        EXPECT_EQ(document.Context().locusState, 0);
+
+        Command(129);
+        ASSERT_NE(Draw().Dialogs().TermInput(), nullptr);
+        answer();
+        Command(command);
+        EXPECT_TRUE(Draw().Dialogs().TermInput() == nullptr ||
+                    !Draw().Dialogs().TermInput()->isVisible());
+        EXPECT_EQ(Mode(), 0);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "model/drawing.h"
 #include "model/kinds.h"
 #include "support/gui_actions.h"
+#include "ui/construction_text_dialog.h"
 #include "ui/macro_texts_dialog.h"
 #include "ui/object_choice_dialog.h"
 #include "ui/ready_dialog.h"
@@ -232,6 +233,19 @@ TEST_F(MacroGuiTest, OkayTwiceWithNothingPickedDropsTheMacroSilently) {
     EXPECT_EQ(Core().state.commandMode, 0);
     EXPECT_FALSE(window->Ready()->isVisible());
     EXPECT_EQ(window->Menu().Popup(5)->actions().size(), entries);
+}
+
+TEST_F(MacroGuiTest, TheConstructionDescriptionDuringARecordingCancelsIt) {
+    Point(100, 100);
+    Choose(141);
+    Click(100, 100);
+    ASSERT_TRUE(window->Ready()->isVisible());
+    AnswerDialog<TConstructionTextDialog>(
+        [](TConstructionTextDialog& dialog) { PressButton(dialog, IDCANCEL); });
+    Choose(92);
+    EXPECT_FALSE(window->Ready()->isVisible());
+    EXPECT_EQ(macroList.Count(), 0);
+    EXPECT_EQ(Core().state.commandMode, 0);
 }
 
 }  // namespace

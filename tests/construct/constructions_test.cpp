@@ -305,6 +305,21 @@ TEST_F(ConstructionsTest, AnAngleIsMeasuredOnce) {
     EXPECT_EQ(CountKind(kAngle), 1);
 }
 
+TEST_F(ConstructionsTest, MeasuringAHiddenAngleShowsTheAngle) {
+    TBasePoint* a = Point(200, 100);
+    TBasePoint* s = Point(100, 100);
+    TBasePoint* c = Point(100, 200);
+    auto* angle = Make<TAngle>(a->Number(), s->Number(), c->Number());
+    angle->SetVisible(false);
+    core.Command(155);
+    Click(200, 100);
+    Click(100, 100);
+    Click(100, 200);
+    ASSERT_EQ(Last()->kind, kAngleMeasure);
+    EXPECT_EQ(CountKind(kAngle), 1);
+    EXPECT_TRUE(angle->IsShown());
+}
+
 TEST_F(ConstructionsTest, TriangleSidesAreMadeOrReused) {
     TBasePoint* a = Point(100, 100);
     TBasePoint* b = Point(300, 100);
