@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <fstream>
+#include <sstream>
 
 #include "app_fixture.h"
 #include "model/circle.h"
@@ -282,6 +284,30 @@ TEST_F(LocusGuiTest, ShiftClickTwoMorePointsAndOkayFertigRecordThreeTracksInOneD
     for (TLocusLine* line : Loci()) {
         EXPECT_GT(line->Points().Size(), 3u);
     }
+}
+
+TEST_F(LocusGuiTest, EscapeDuringTheRecordingDragKeepsOpaqueDrawingInTheSettingsFile) {
+    Command(158);
+    ClickPoint(midpoints[0]);
+    ASSERT_EQ(document.Context().locusState, 3);
+    QTest::mouseMove(&Draw(), At(base));
+    QTest::mousePress(&Draw(), Qt::LeftButton, {}, At(base));
+    QTest::mouseMove(&Draw(), At(base) + QPoint(0, 30));
+    ASSERT_EQ(document.Context().locusState, 4);
+    Key(Qt::Key_Escape);
+    QTest::mouseRelease(&Draw(), Qt::LeftButton, {}, At(base) + QPoint(0, 30));
+    document.modified = false;
+    ASSERT_TRUE(window->close());
+    std::ifstream in(dir.File("ORTHEX.INI"), std::ios::binary);
+    std::stringstream ini;
+    ini << in.rdbuf();
+    // The key is written in CP1252; its tail is enough to find it in the user's section.
+    const std::string text = ini.str();
+    const std::size_t user = text.find("[USER]");
+    ASSERT_NE(user, std::string::npos);
+    const std::size_t key = text.find("schungen_vermeiden=", user);
+    ASSERT_NE(key, std::string::npos);
+    EXPECT_EQ(text.substr(key, 20), "schungen_vermeiden=1");
 }
 
 TEST_F(LocusGuiTest, TheDescriptionOrANewTextBoxClosesTheWindowOfTheModeItEnds) {
