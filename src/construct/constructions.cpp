@@ -411,7 +411,10 @@ void TConstructions::StartTermCommand(int command) {
 void TConstructions::TermConfirmed() {
     modes_.Dialogs().ForgetTermInput();
     // Mode 94 gives way without an Escape, which would end a Shift repeat.
-    modes_.Core().state.commandMode = 0;
+    int& mode = modes_.Core().state.commandMode;
+    if (mode == kModeTermPick) {
+        mode = 0;
+    }
     EnterTermMode(termCommand_);
 }
 

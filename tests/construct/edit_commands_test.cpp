@@ -184,6 +184,15 @@ TEST_F(EditCommandsTest, HidingAndShowingAMeasureLeavesTheNameOfTheMeasuredPoint
         ASSERT_TRUE(measure->IsShown());
         EXPECT_EQ((a->flags & OF_LABELLED) != 0, labelled);
         EXPECT_FALSE(b->flags & OF_LABELLED);
+        // Measuring the same points again brings the hidden measure back.
+        measure->SetVisible(false);
+        host.boxes.clear();
+        core.Command(156);
+        Click(static_cast<int>(a->x), static_cast<int>(a->y));
+        Click(static_cast<int>(b->x), static_cast<int>(b->y));
+        EXPECT_EQ(BoxTexts(), std::vector<int>{575});
+        EXPECT_TRUE(measure->IsShown());
+        EXPECT_EQ((a->flags & OF_LABELLED) != 0, labelled);
         EXPECT_EQ(Drawing().Count(), count);
     }
     SetLabelFactory(previous);
