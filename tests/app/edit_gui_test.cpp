@@ -310,17 +310,22 @@ TEST_F(LocusGuiTest, EscapeDuringTheRecordingDragKeepsOpaqueDrawingInTheSettings
     EXPECT_EQ(text.substr(key, 20), "schungen_vermeiden=1");
 }
 
-TEST_F(LocusGuiTest, TheDescriptionOrANewTextBoxClosesTheWindowOfTheModeItEnds) {
-    for (const int command : {92, 90}) {
+TEST_F(LocusGuiTest, ReplayDescriptionAndANewTextBoxCloseTheWindowOfTheModeTheyEnd) {
+    for (const int command : {151, 92, 90}) {
         SCOPED_TRACE(command);
         const auto answer = [command] {
             if (command == 92) {
                 AnswerDialog<TConstructionTextDialog>(
                     [](TConstructionTextDialog& dialog) { PressButton(dialog, IDCANCEL); });
-            } else {
+            } else if (command == 90) {
                 AnswerDialog<TCommentDialog>(
                     [](TCommentDialog& dialog) { PressButton(dialog, IDCANCEL); });
             }
+        };
+        // Replay stays in its own mode; the others end with their dialog.
+        const auto after = [this, command] {
+            EXPECT_EQ(Mode(), command == 151 ? 151 : 0);
+            Key(Qt::Key_Escape);
         };
         Command(158);
         ClickPoint(midpoints[0], Qt::ShiftModifier);
@@ -331,6 +336,7 @@ TEST_F(LocusGuiTest, TheDescriptionOrANewTextBoxClosesTheWindowOfTheModeItEnds) 
         Command(command);
         EXPECT_FALSE(ready->isVisible());
         EXPECT_EQ(document.Context().locusState, 0);
+        after();
 
         Command(129);
         ASSERT_NE(Draw().Dialogs().TermInput(), nullptr);
@@ -338,7 +344,7 @@ TEST_F(LocusGuiTest, TheDescriptionOrANewTextBoxClosesTheWindowOfTheModeItEnds) 
         Command(command);
         EXPECT_TRUE(Draw().Dialogs().TermInput() == nullptr ||
                     !Draw().Dialogs().TermInput()->isVisible());
-        EXPECT_EQ(Mode(), 0);
+        after();
     }
 }
 
