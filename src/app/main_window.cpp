@@ -435,7 +435,11 @@ void TMainWindow::ToolPressed(int, int button, int page) {
 
 void TMainWindow::ToolReleased(int flags, int button, int page) {
     TInteraction& core = drawWindow_->Core();
-    lastToolButton_ = (static_cast<std::uint32_t>(page) << 16) | static_cast<std::uint32_t>(button);
+    // A form or colour choice is no command button: releasing it would undo the choice.
+    if (page != kFormPage || button == kFormHelpButton) {
+        lastToolButton_ =
+            (static_cast<std::uint32_t>(page) << 16) | static_cast<std::uint32_t>(button);
+    }
     if (!(flags & TToolBar::kButtonDownFlag)) {
         // Only a command button that was let go cancels; a click on a tab or on the form and
         // colour page, whose radio buttons go up and down, keeps the running mode.
@@ -485,6 +489,12 @@ void TMainWindow::keyPressEvent(QKeyEvent* event) {
     if (drawWindow_->Core().state.helpMode == 0) {
         drawWindow_->KeyDown(event);
     }
+    event->accept();
+}
+
+void TMainWindow::keyReleaseEvent(QKeyEvent* event) {
+    // Releases take the presses' way, or a state begun by a press (B) would never end.
+    drawWindow_->KeyUp(event);
     event->accept();
 }
 
