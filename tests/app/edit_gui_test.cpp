@@ -296,7 +296,7 @@ TEST_F(LocusGuiTest, EscapeDuringTheRecordingDragKeepsOpaqueDrawingInTheSettings
     ASSERT_EQ(document.Context().locusState, 4);
     Key(Qt::Key_Escape);
     QTest::mouseRelease(&Draw(), Qt::LeftButton, {}, At(base) + QPoint(0, 30));
-    document.modified = false;
+    document.MarkUnchanged();
     ASSERT_TRUE(window->close());
     std::ifstream in(dir.File("ORTHEX.INI"), std::ios::binary);
     std::stringstream ini;
