@@ -97,7 +97,7 @@ void TInteraction::Resize(int width, int height) {
     document_.Context().area = {width, height};
 }
 
-void TInteraction::Paint(TDC& dc, const std::function<bool(const TGeoObject&)>& filter) {
+void TInteraction::Paint(TDC& dc, const TPaintFilter& filter, bool withFrame) {
     TModelContext& ctx = document_.Context();
     TDC* previous = ctx.output.dc;
     ctx.output.dc = &dc;
@@ -108,14 +108,25 @@ void TInteraction::Paint(TDC& dc, const std::function<bool(const TGeoObject&)>& 
     }
     for (int i = 0; i <= last; ++i) {
         TGeoObject* object = drawing.At(i);
-        if (!filter || filter(*object)) {
+        if (!filter || filter(*object, i)) {
             const TDrawingObjectScope scope(ctx.output, object->Number());
             object->Draw();
         }
     }
-    if (selection.State() == TSelectionRect::kFixed) {
-        selection.DrawFrame(ctx);
+    ctx.output.dc = previous;
+    if (withFrame) {
+        PaintFrame(dc);
     }
+}
+
+void TInteraction::PaintFrame(TDC& dc) {
+    if (selection.State() != TSelectionRect::kFixed) {
+        return;
+    }
+    TModelContext& ctx = document_.Context();
+    TDC* previous = ctx.output.dc;
+    ctx.output.dc = &dc;
+    selection.DrawFrame(ctx);
     ctx.output.dc = previous;
 }
 

@@ -61,8 +61,12 @@ class TInteraction {
     int ClientHeight() const { return height_; }
 
     // Draws every active object (during replay up to the replay position) and a fixed
-    // selection rectangle into dc; with a filter, only the objects it lets through.
-    void Paint(TDC& dc, const std::function<bool(const TGeoObject&)>& filter = {});
+    // selection rectangle into dc. A filter, given the object and its position, lets through
+    // the objects to draw.
+    using TPaintFilter = std::function<bool(const TGeoObject&, int position)>;
+    void Paint(TDC& dc, const TPaintFilter& filter = {}, bool withFrame = true);
+    // The fixed selection rectangle alone, which is always drawn last.
+    void PaintFrame(TDC& dc);
 
     void LeftDown(const TMouseEvent& event);
     void LeftUp(const TMouseEvent& event);
