@@ -3,6 +3,22 @@
 #include "model/drawing.h"
 #include "model/drawing_output.h"
 #include "model/model_context.h"
+#include "styles/text_output.h"
+
+TPictureTextOutput::TPictureTextOutput(TDrawing& drawing, TDC& dc) : drawing_(drawing) {
+    TModelContext& ctx = drawing.Context();
+    previous_ = ctx.textOutput;
+    if (previous_) {
+        return;
+    }
+    own_ = std::make_unique<TTextOutput>(ctx.Settings());
+    own_->Setup(dc);
+    ctx.textOutput = own_.get();
+}
+
+TPictureTextOutput::~TPictureTextOutput() {
+    drawing_.Context().textOutput = previous_;
+}
 
 void DrawPicture(TDrawing& drawing, TDC& dc, const std::optional<TRect>& clipBox) {
     TOutputState& out = drawing.Context().output;
@@ -10,6 +26,7 @@ void DrawPicture(TDrawing& drawing, TDC& dc, const std::optional<TRect>& clipBox
     out.printStyleLines = true;
     out.printStyleCircles = true;
     out.clipBox = clipBox;
+    const TPictureTextOutput text(drawing, dc);
     DrawAll(drawing, dc);
     out = saved;
 }

@@ -22,7 +22,6 @@
 #include "print/drawing_export.h"
 #include "print/drawing_picture.h"
 #include "settings/display_settings.h"
-#include "styles/text_output.h"
 
 namespace {
 
@@ -112,14 +111,11 @@ int Export(const std::string& geoPath, const std::string& outPath, std::ostream&
 QImage WindowImage(TDrawing& drawing) {
     TModelContext& ctx = drawing.Context();
     TQtImageDC dc(ctx.area.w, ctx.area.h, ctx.pixelsPerCm * 2.54);
-    TTextOutput text(ctx.Settings());
-    text.Setup(dc);
-    TTextOutput* previous = ctx.textOutput;
-    ctx.textOutput = &text;
     ctx.ApplyDisplayMode(dc);
-    DrawAll(drawing, dc);
-    ctx.textOutput = previous;
-    text.Release();
+    {
+        const TPictureTextOutput text(drawing, dc);
+        DrawAll(drawing, dc);
+    }
     return dc.Image().copy();
 }
 
