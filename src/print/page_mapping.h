@@ -26,5 +26,12 @@ struct TPageMapping {
 TPageMapping PageMapping(const TPageCaps& page, double printScale, double printMargin,
                          double pixelsPerCm);
 
+enum class TPagePlacement : int { TrueSize = 0, FitToPage = 1, Centred = 2 };
+
+// The figure (its box in window pixels) on the whole page inside the margins: at true size from
+// the corner as above, scaled to fill the page, or at true size; the last two centred.
+TPageMapping PlacedPageMapping(const TPageCaps& page, TPagePlacement placement, double printScale,
+                               double printMargin, double pixelsPerCm, const TRect& figure);
+
 // The clip rectangle in logical units (window pixels of the drawing).
 TRect LogicalClip(const TPageMapping& mapping);

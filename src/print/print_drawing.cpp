@@ -8,6 +8,7 @@
 #include "platform/printer.h"
 #include "platform/strings.h"
 #include "print/drawing_picture.h"
+#include "print/figure_box.h"
 #include "print/page_mapping.h"
 #include "print/print_texts.h"
 #include "settings/display_settings.h"
@@ -72,8 +73,10 @@ TPrintResult PrintDrawing(TDrawing& drawing, TPrinter& printer, const TPrintRequ
 
     const TModelContext& ctx = drawing.Context();
     const TDisplaySettings& settings = ctx.Settings();
-    const TPageMapping mapping =
-        PageMapping(PageCapsOf(*dc), settings.printScale, settings.printMargin, ctx.pixelsPerCm);
+    const auto placement = static_cast<TPagePlacement>(settings.printPlacement);
+    const TPageMapping mapping = PlacedPageMapping(
+        PageCapsOf(*dc), placement, settings.printScale, settings.printMargin, ctx.pixelsPerCm,
+        placement == TPagePlacement::TrueSize ? TRect{} : FigureBox(drawing));
     // The clip rectangle is given in printer pixels, before the mapping takes effect.
     dc->SetClipRect(mapping.clip);
     dc->SetMapping({0, 0}, mapping.windowExt, mapping.viewportOrg, mapping.viewportExt);

@@ -1,5 +1,6 @@
 #include "print/printer_setup_dialog.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -21,6 +22,9 @@ enum : int {
     printerOptionsCommand = 105,
     printerList = 100,
     setupButton = 101,
+    fitCheck = 910,
+    centreCheck = 911,
+    descriptionCheck = 912,
     attentionCaption = 528,
     textCapacity = 255,
 };
@@ -62,6 +66,31 @@ TPrinterSetupDialog::TPrinterSetupDialog(const TDialogEnv& env, QWidget* parent,
         boxes->addWidget(edit, i, 1);
     }
 
+    // Fitting centres too, so the two exclude each other; neither is the true size from the
+    // corner.
+    auto* fit = new QCheckBox(QStringLiteral("An Seite anpassen"), this);
+    auto* centre = new QCheckBox(QStringLiteral("Zentrieren"), this);
+    auto* description = new QCheckBox(QStringLiteral("Konstruktionsbeschreibung mitdrucken"), this);
+    Number(fit, fitCheck);
+    Number(centre, centreCheck);
+    Number(description, descriptionCheck);
+    fit->setChecked(settings.printPlacement == 1);
+    centre->setChecked(settings.printPlacement == 2);
+    description->setChecked(settings.printDescription);
+    connect(fit, &QCheckBox::toggled, centre, [centre](bool on) {
+        if (on) {
+            centre->setChecked(false);
+        }
+    });
+    connect(centre, &QCheckBox::toggled, fit, [fit](bool on) {
+        if (on) {
+            fit->setChecked(false);
+        }
+    });
+    boxes->addWidget(fit, 2, 0, 1, 2);
+    boxes->addWidget(centre, 3, 0, 1, 2);
+    boxes->addWidget(description, 4, 0, 1, 2);
+
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(AddButton(IDOK, QStringLiteral("&Okay"), true));
     buttons->addWidget(AddButton(idPrintButton, QStringLiteral("&Drucken")));
@@ -99,6 +128,10 @@ void TPrinterSetupDialog::ButtonPressed(int id) {
                 Control<QLineEdit>(check.control)->setFocus();
                 return;
             }
+            settings_.printPlacement = Control<QCheckBox>(fitCheck)->isChecked()      ? 1
+                                       : Control<QCheckBox>(centreCheck)->isChecked() ? 2
+                                                                                      : 0;
+            settings_.printDescription = Control<QCheckBox>(descriptionCheck)->isChecked();
             EndDialog(id);
             return;
         }

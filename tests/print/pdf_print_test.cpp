@@ -111,4 +111,40 @@ TEST_F(PdfPrint, PortraitPageIsCutAtTheMiddleAndMarginFiftyLeavesItBlank) {
     EXPECT_TRUE(box.shown.empty());
 }
 
+// A 10 × 6 cm rectangle far right in a window 32 cm wide: true size prints it from the window's
+// corner and loses what lies beyond the paper; fitted and centred it lies in the middle.
+TEST_F(PdfPrint, ThePlacementsOfAFigureInAWideWindow) {
+    ctx.area = {static_cast<int>(32 * ctx.pixelsPerCm), static_cast<int>(16 * ctx.pixelsPerCm)};
+    Segment(20, 2, 30, 2);
+    Segment(30, 2, 30, 8);
+    Segment(30, 8, 20, 8);
+    Segment(20, 8, 20, 2);
+
+    settings.printPlacement = 0;
+    QImage page = PrintAndRasterise();
+    TInk ink = InkOf(page);
+    EXPECT_NEAR(ink.left, Px(20), 2);
+    EXPECT_NEAR(ink.top, Px(2), 2);
+    EXPECT_NEAR(ink.bottom - ink.top, Px(6), 2) << "1 cm on the screen is 1 cm on paper";
+    EXPECT_EQ(ink.right, page.width() - 1) << "cut at the paper's edge";
+
+    settings.printPlacement = 2;
+    page = PrintAndRasterise();
+    ink = InkOf(page);
+    EXPECT_NEAR(ink.right - ink.left, Px(10), 3);
+    EXPECT_NEAR(ink.bottom - ink.top, Px(6), 3);
+    EXPECT_NEAR((ink.left + ink.right) / 2.0, page.width() / 2.0, 2);
+    EXPECT_NEAR((ink.top + ink.bottom) / 2.0, page.height() / 2.0, 2);
+
+    settings.printPlacement = 1;
+    settings.printMargin = 5;
+    page = PrintAndRasterise();
+    ink = InkOf(page);
+    const double inside = page.width() * 0.9;
+    EXPECT_NEAR(ink.right - ink.left, inside, 3) << "as wide as the page inside the margins";
+    EXPECT_NEAR(ink.bottom - ink.top, inside * 6 / 10, 3) << "nothing cut, circles stay round";
+    EXPECT_NEAR((ink.left + ink.right) / 2.0, page.width() / 2.0, 2);
+    EXPECT_NEAR((ink.top + ink.bottom) / 2.0, page.height() / 2.0, 2);
+}
+
 }  // namespace
