@@ -5,6 +5,7 @@
 
 #include "app/fatal_exit.h"
 #include "app/main_window.h"
+#include "app/qt_german.h"
 #include "files/geo_document.h"
 #include "files/geo_format.h"
 #include "macros/macro_list.h"
@@ -25,6 +26,7 @@ std::string ProgramPathFromArgument(const std::string& argument, const std::stri
 TGeometryApp::TGeometryApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Orthex"));
     programPath_ = argc > 0 ? argv[0] : "";
+    InstallGermanQtTexts(*this);
 }
 
 int TGeometryApp::Run() {

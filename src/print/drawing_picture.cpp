@@ -20,13 +20,15 @@ TPictureTextOutput::~TPictureTextOutput() {
     drawing_.Context().textOutput = previous_;
 }
 
-void DrawPicture(TDrawing& drawing, TDC& dc, const std::optional<TRect>& clipBox) {
+bool DrawPicture(TDrawing& drawing, TDC& dc, const std::optional<TRect>& clipBox,
+                 const std::function<bool()>& stop) {
     TOutputState& out = drawing.Context().output;
     const TOutputState saved = out;
     out.printStyleLines = true;
     out.printStyleCircles = true;
     out.clipBox = clipBox;
     const TPictureTextOutput text(drawing, dc);
-    DrawAll(drawing, dc);
+    const bool complete = DrawAll(drawing, dc, stop);
     out = saved;
+    return complete;
 }

@@ -2,6 +2,7 @@
 // Drawing a whole drawing into a printer or a vector picture: objects draw their broken lines
 // themselves.
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -27,4 +28,6 @@ class TPictureTextOutput {
 };
 
 // clipBox: the area the output can show, in the drawing's units, when it is not the window.
-void DrawPicture(TDrawing& drawing, TDC& dc, const std::optional<TRect>& clipBox);
+// stop is asked between objects; false when it ended the picture early.
+bool DrawPicture(TDrawing& drawing, TDC& dc, const std::optional<TRect>& clipBox,
+                 const std::function<bool()>& stop = {});

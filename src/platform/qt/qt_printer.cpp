@@ -58,6 +58,10 @@ TDC* TQtPrinter::BeginJob(const std::string& printerName, const std::string& tit
     return dc_.get();
 }
 
+bool TQtPrinter::NewPage() {
+    return printer_ && printer_->newPage();
+}
+
 bool TQtPrinter::EndJob() {
     if (!dc_) {
         return false;

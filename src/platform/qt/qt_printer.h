@@ -16,6 +16,7 @@ class TQtPrinter : public TPrinter {
     std::vector<TPrinterEntry> Printers() const override;
     TDC* BeginJob(const std::string& printerName, const std::string& title,
                   const std::string& pdfPath) override;
+    bool NewPage() override;
     bool EndJob() override;
     void AbortJob() override;
 
