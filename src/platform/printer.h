@@ -10,6 +10,7 @@ struct TPrinterEntry {
     std::string name;
     bool isDefault = false;
     bool isPdf = false;  // the "PDF-Datei" entry, always the last one
+    std::string port;    // where the system says the printer is; empty when it does not know
     friend bool operator==(const TPrinterEntry&, const TPrinterEntry&) = default;
 };
 

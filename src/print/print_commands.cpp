@@ -4,13 +4,18 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "model/geo_object.h"
+#include "platform/messagebox.h"
 #include "platform/qt/qt_printer.h"
+#include "platform/strings.h"
 #include "print/print_abort_dialog.h"
 #include "print/printer_selection.h"
 #include "print/printer_setup_dialog.h"
 #include "print/printout_title.h"
 
 namespace {
+
+enum : int { pdfWrittenText = 1732, pdfWrittenCaption = 1733 };
 
 bool IsPdfEntry(const TPrinter& printer, const std::string& name) {
     for (const TPrinterEntry& entry : printer.Printers()) {
@@ -55,15 +60,23 @@ TPrintResult PrintCommand(TPrintEnv& env, TDrawing& drawing, const std::string& 
                           bool untitled) {
     TPrintRequest request;
     request.printerName = env.selection.Current();
+    const bool toFile = IsPdfEntry(env.printer, request.printerName);
     request.pdfPath = PdfPathFor(geoFileName);
-    request.port = IsPdfEntry(env.printer, request.printerName)
-                       ? request.pdfPath
-                       : QPrinterInfo::printerInfo(QString::fromStdString(request.printerName))
-                             .location()
-                             .toStdString();
+    if (toFile && env.choosePdfFile && !env.choosePdfFile(request.pdfPath)) {
+        return TPrintResult::Cancelled;
+    }
+    request.port = toFile ? request.pdfPath
+                          : QPrinterInfo::printerInfo(QString::fromStdString(request.printerName))
+                                .location()
+                                .toStdString();
     request.title = PrintoutTitle(geoFileName, untitled);
     TPrintAbortDialog abort(env.parent);
     request.progress = &abort;
     request.showStatus = env.showStatus;
-    return PrintDrawing(drawing, env.printer, request, env.box);
+    const TPrintResult result = PrintDrawing(drawing, env.printer, request, env.box);
+    if (toFile && result == TPrintResult::Printed) {
+        env.box.Show(FillFormat(LoadText(pdfWrittenText), {request.pdfPath}),
+                     LoadText(pdfWrittenCaption), MB_OK | MB_ICONINFORMATION);
+    }
+    return result;
 }

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/messagebox.h"
 #include "platform/printer.h"
@@ -43,9 +44,11 @@ TPrinterSetupDialog::TPrinterSetupDialog(const TDialogEnv& env, QWidget* parent,
     auto* list = new QComboBox(this);
     Number(list, printerList);
     for (const TPrinterEntry& entry : printer.Printers()) {
-        list->addItem(QString::fromStdString(entry.name));
+        const std::string shown =
+            entry.port.empty() ? entry.name : entry.name + " an " + entry.port;
+        list->addItem(QString::fromStdString(shown), QString::fromStdString(entry.name));
     }
-    list->setCurrentText(QString::fromStdString(selection.Current()));
+    list->setCurrentIndex(std::max(0, list->findData(QString::fromStdString(selection.Current()))));
     auto* listLabel = new QLabel(QStringLiteral("Verfügbare Drucker:"), this);
     listLabel->setBuddy(list);
 
@@ -107,7 +110,7 @@ TPrinterSetupDialog::TPrinterSetupDialog(const TDialogEnv& env, QWidget* parent,
 }
 
 std::string TPrinterSetupDialog::ChosenPrinter() const {
-    return Control<QComboBox>(printerList)->currentText().toStdString();
+    return Control<QComboBox>(printerList)->currentData().toString().toStdString();
 }
 
 void TPrinterSetupDialog::ButtonPressed(int id) {

@@ -53,7 +53,7 @@ class TFakePrinter : public TPrinter {
   public:
     explicit TFakePrinter(const TOutputState& output) : dc(output) {}
     std::vector<TPrinterEntry> Printers() const override {
-        return {{"Laser", true, false}, {"PDF-Datei", false, true}};
+        return {{"Laser", true, false, {}}, {"PDF-Datei", false, true, {}}};
     }
     TDC* BeginJob(const std::string& name, const std::string& title,
                   const std::string& pdf) override {

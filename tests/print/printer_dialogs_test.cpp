@@ -18,7 +18,9 @@ namespace {
 class TListPrinter : public TPrinter {
   public:
     std::vector<TPrinterEntry> Printers() const override {
-        return {{"Laser", false, false}, {"Tinte", true, false}, {"PDF-Datei", false, true}};
+        return {{"Laser", false, false, "Raum 12"},
+                {"Tinte", true, false, {}},
+                {"PDF-Datei", false, true, {}}};
     }
     TDC* BeginJob(const std::string&, const std::string&, const std::string&) override {
         return nullptr;
@@ -59,6 +61,7 @@ TEST_F(PrinterSetup, ShowsTheDefaultPrinterAndTheFormattedValues) {
     auto* list = dialog.Control<QComboBox>(100);
     ASSERT_EQ(list->count(), 3);
     EXPECT_EQ(list->currentText(), "Tinte");
+    EXPECT_EQ(list->itemText(0), "Laser an Raum 12") << "where the system knows the place";
     EXPECT_EQ(Edit(905)->text(), "     1.000");
     EXPECT_EQ(Edit(908)->text(), "     0.000");
 

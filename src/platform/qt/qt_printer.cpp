@@ -19,10 +19,11 @@ std::vector<TPrinterEntry> TQtPrinter::Printers() const {
     for (const QString& name : QPrinterInfo::availablePrinterNames()) {
         const bool isDefault = name == defaultName;
         anyDefault = anyDefault || isDefault;
-        list.push_back({name.toStdString(), isDefault, false});
+        const QString where = QPrinterInfo::printerInfo(name).location();
+        list.push_back({name.toStdString(), isDefault, false, where.toStdString()});
     }
     // Without an installed default printer the file takes its place.
-    list.push_back({kPdfEntry, !anyDefault, true});
+    list.push_back({kPdfEntry, !anyDefault, true, {}});
     return list;
 }
 
