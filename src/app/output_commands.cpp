@@ -63,7 +63,8 @@ void TOutputCommands::PrinterOptions() {
     TInteractionState& state = window_.DrawWindow().Core().state;
     state.commandMode = kCmdPrinterOptions;
     TPrintEnv env = Env();
-    const int answer = PrinterOptionsCommand(env, window_.Settings());
+    const int answer =
+        PrinterOptionsCommand(env, window_.Settings(), window_.DrawWindow().Document().Drawing());
     state.commandMode = 0;
     if (answer == kPrintFollows) {
         Print();

@@ -3,12 +3,14 @@
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <memory>
 
 #include "model/geo_object.h"
 #include "platform/messagebox.h"
 #include "platform/qt/qt_printer.h"
 #include "platform/strings.h"
 #include "print/print_abort_dialog.h"
+#include "print/print_preview.h"
 #include "print/printer_selection.h"
 #include "print/printer_setup_dialog.h"
 #include "print/printout_title.h"
@@ -29,30 +31,36 @@ bool IsPdfEntry(const TPrinter& printer, const std::string& name) {
 // Paper and orientation of the named printer, kept for the following jobs.
 void SetUpPrinter(TPrinter& printer, const std::string& name, QWidget* parent) {
     auto* qtPrinter = dynamic_cast<TQtPrinter*>(&printer);
-    if (!qtPrinter) {
+    const std::unique_ptr<QPrinter> device = qtPrinter ? qtPrinter->Device(name, {}) : nullptr;
+    if (!device) {
         return;
     }
-    QPrinter device(QPrinter::HighResolution);
-    if (IsPdfEntry(printer, name)) {
-        device.setOutputFormat(QPrinter::PdfFormat);
-    } else {
-        device.setPrinterName(QString::fromStdString(name));
-    }
-    if (const auto layout = qtPrinter->PageLayout()) {
-        device.setPageLayout(*layout);
-    }
-    QPageSetupDialog dialog(&device, parent);
+    QPageSetupDialog dialog(device.get(), parent);
     if (dialog.exec() == QDialog::Accepted) {
-        qtPrinter->SetPageLayout(device.pageLayout());
+        qtPrinter->SetPageLayout(device->pageLayout());
     }
+}
+
+// The pages as they would print on the named printer; true when printing is to follow.
+bool Preview(TPrinter& printer, const std::string& name, TDrawing& drawing, QWidget* parent) {
+    auto* qtPrinter = dynamic_cast<TQtPrinter*>(&printer);
+    const std::unique_ptr<QPrinter> device = qtPrinter ? qtPrinter->Device(name, {}) : nullptr;
+    if (!device) {
+        return false;
+    }
+    TPrintPreview preview(parent, *device, drawing);
+    return preview.exec() == TPrintPreview::printChosen;
 }
 
 }  // namespace
 
-int PrinterOptionsCommand(TPrintEnv& env, TDisplaySettings& settings) {
+int PrinterOptionsCommand(TPrintEnv& env, TDisplaySettings& settings, TDrawing& drawing) {
     TPrinterSetupDialog dialog(
         env.dialogs, env.parent, env.printer, env.selection, settings,
-        [&env](const std::string& name) { SetUpPrinter(env.printer, name, env.parent); });
+        [&env](const std::string& name) { SetUpPrinter(env.printer, name, env.parent); },
+        [&env, &drawing](const std::string& name) {
+            return Preview(env.printer, name, drawing, env.parent);
+        });
     return dialog.Execute();
 }
 

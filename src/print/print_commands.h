@@ -25,8 +25,9 @@ struct TPrintEnv {
     std::function<bool(std::string&)> choosePdfFile;
 };
 
-// Runs DRUCKER_SETUP; IDOK, IDCANCEL, or 903 when printing is to follow.
-int PrinterOptionsCommand(TPrintEnv& env, TDisplaySettings& settings);
+// Runs DRUCKER_SETUP, whose preview shows the drawing's pages; IDOK, IDCANCEL, or 903 when
+// printing is to follow.
+int PrinterOptionsCommand(TPrintEnv& env, TDisplaySettings& settings, TDrawing& drawing);
 
 // Prints the drawing on the chosen printer. The PDF entry writes where choosePdfFile says, and
 // tells where it wrote.

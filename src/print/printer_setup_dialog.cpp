@@ -26,6 +26,8 @@ enum : int {
     fitCheck = 910,
     centreCheck = 911,
     descriptionCheck = 912,
+    previewButton = 913,
+    previewText = 1735,
     attentionCaption = 528,
     textCapacity = 255,
 };
@@ -35,11 +37,13 @@ enum : int {
 TPrinterSetupDialog::TPrinterSetupDialog(const TDialogEnv& env, QWidget* parent,
                                          const TPrinter& printer, TPrinterSelection& selection,
                                          TDisplaySettings& settings,
-                                         std::function<void(const std::string&)> setupPrinter)
+                                         std::function<void(const std::string&)> setupPrinter,
+                                         std::function<bool(const std::string&)> preview)
     : TDialogBase(env, printerOptionsCommand, parent),
       selection_(selection),
       settings_(settings),
-      setupPrinter_(std::move(setupPrinter)) {
+      setupPrinter_(std::move(setupPrinter)),
+      preview_(std::move(preview)) {
     setWindowTitle(QStringLiteral("Drucker-Optionen"));
     auto* list = new QComboBox(this);
     Number(list, printerList);
@@ -97,6 +101,9 @@ TPrinterSetupDialog::TPrinterSetupDialog(const TDialogEnv& env, QWidget* parent,
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(AddButton(IDOK, QStringLiteral("&Okay"), true));
     buttons->addWidget(AddButton(idPrintButton, QStringLiteral("&Drucken")));
+    if (preview_) {
+        buttons->addWidget(AddButton(previewButton, QString::fromStdString(LoadText(previewText))));
+    }
     buttons->addWidget(AddButton(IDCANCEL, QStringLiteral("&Abbrechen")));
 
     auto* layout = new QVBoxLayout(this);
@@ -113,6 +120,23 @@ std::string TPrinterSetupDialog::ChosenPrinter() const {
     return Control<QComboBox>(printerList)->currentData().toString().toStdString();
 }
 
+bool TPrinterSetupDialog::StoreChoice() {
+    selection_.Choose(ChosenPrinter());
+    const TPrintOptionsCheck check =
+        StorePrintOptions(Control<QLineEdit>(idScaleEdit)->text().toStdString(),
+                          Control<QLineEdit>(idMarginEdit)->text().toStdString(), settings_);
+    if (!check.ok) {
+        MessageByNumber(Messages(), check.message, attentionCaption, MB_OK | MB_ICONSTOP);
+        Control<QLineEdit>(check.control)->setFocus();
+        return false;
+    }
+    settings_.printPlacement = Control<QCheckBox>(fitCheck)->isChecked()      ? 1
+                               : Control<QCheckBox>(centreCheck)->isChecked() ? 2
+                                                                              : 0;
+    settings_.printDescription = Control<QCheckBox>(descriptionCheck)->isChecked();
+    return true;
+}
+
 void TPrinterSetupDialog::ButtonPressed(int id) {
     switch (id) {
         case setupButton:
@@ -120,24 +144,17 @@ void TPrinterSetupDialog::ButtonPressed(int id) {
                 setupPrinter_(ChosenPrinter());
             }
             return;
-        case IDOK:
-        case idPrintButton: {
-            selection_.Choose(ChosenPrinter());
-            const TPrintOptionsCheck check = StorePrintOptions(
-                Control<QLineEdit>(idScaleEdit)->text().toStdString(),
-                Control<QLineEdit>(idMarginEdit)->text().toStdString(), settings_);
-            if (!check.ok) {
-                MessageByNumber(Messages(), check.message, attentionCaption, MB_OK | MB_ICONSTOP);
-                Control<QLineEdit>(check.control)->setFocus();
-                return;
+        case previewButton:
+            if (StoreChoice() && preview_ && preview_(ChosenPrinter())) {
+                EndDialog(idPrintButton);
             }
-            settings_.printPlacement = Control<QCheckBox>(fitCheck)->isChecked()      ? 1
-                                       : Control<QCheckBox>(centreCheck)->isChecked() ? 2
-                                                                                      : 0;
-            settings_.printDescription = Control<QCheckBox>(descriptionCheck)->isChecked();
-            EndDialog(id);
             return;
-        }
+        case IDOK:
+        case idPrintButton:
+            if (StoreChoice()) {
+                EndDialog(id);
+            }
+            return;
         default:
             TDialogBase::ButtonPressed(id);
     }

@@ -27,11 +27,8 @@ std::vector<TPrinterEntry> TQtPrinter::Printers() const {
     return list;
 }
 
-TDC* TQtPrinter::BeginJob(const std::string& printerName, const std::string& title,
-                          const std::string& pdfPath) {
-    if (printer_) {
-        return nullptr;
-    }
+std::unique_ptr<QPrinter> TQtPrinter::Device(const std::string& printerName,
+                                             const std::string& pdfPath) const {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (printerName == kPdfEntry) {
         printer->setOutputFormat(QPrinter::PdfFormat);
@@ -48,6 +45,18 @@ TDC* TQtPrinter::BeginJob(const std::string& printerName, const std::string& tit
     } else if (printerName == kPdfEntry) {
         // A file has no unprintable border: the page is the whole sheet.
         printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    }
+    return printer;
+}
+
+TDC* TQtPrinter::BeginJob(const std::string& printerName, const std::string& title,
+                          const std::string& pdfPath) {
+    if (printer_) {
+        return nullptr;
+    }
+    std::unique_ptr<QPrinter> printer = Device(printerName, pdfPath);
+    if (!printer) {
+        return nullptr;
     }
     printer->setDocName(QString::fromStdString(title));
     auto dc = std::make_unique<TQtDC>(printer.get());
