@@ -87,7 +87,8 @@ bool WriteDrawing(TDrawing& drawing, const std::string& ext, const std::string& 
     return image.save(QString::fromStdString(path), "PNG");
 }
 
-int Export(const std::string& geoPath, const std::string& outPath, std::ostream& err) {
+int Export(const std::string& geoPath, const std::string& outPath, std::ostream& err,
+           const TExportOptions& options) {
     TStreamBox box(err);
     const std::string ext = Extension(outPath);
     if (ext != "png" && ext != "bmp" && ext != "svg" && ext != "pdf") {
@@ -96,7 +97,7 @@ int Export(const std::string& geoPath, const std::string& outPath, std::ostream&
     }
     TDisplaySettings settings;
     TGeoDocument document(settings);
-    if (!LoadWithoutWindow(geoPath, document, box)) {
+    if (!LoadWithoutWindow(geoPath, document, box, {options.width, options.height})) {
         return 1;
     }
     if (!WriteDrawing(document.Drawing(), ext, outPath)) {
@@ -119,9 +120,10 @@ QImage WindowImage(TDrawing& drawing) {
     return dc.Image().copy();
 }
 
-int ExportGeoFile(const std::string& geoPath, const std::string& outPath, std::ostream& err) {
+int ExportGeoFile(const std::string& geoPath, const std::string& outPath, std::ostream& err,
+                  const TExportOptions& options) {
     if (QCoreApplication::instance()) {
-        return Export(geoPath, outPath, err);
+        return Export(geoPath, outPath, err, options);
     }
     // No window is ever shown, so no display is needed; the error stream carries the
     // program's own messages only.
@@ -133,5 +135,5 @@ int ExportGeoFile(const std::string& geoPath, const std::string& outPath, std::o
     char name[] = "orthex";
     char* argv[] = {name, nullptr};
     QGuiApplication app(argc, argv);
-    return Export(geoPath, outPath, err);
+    return Export(geoPath, outPath, err, options);
 }
