@@ -21,6 +21,7 @@
 #include "platform/strings.h"
 #include "print/drawing_export.h"
 #include "print/drawing_picture.h"
+#include "print/tikz_export.h"
 #include "settings/display_settings.h"
 
 namespace {
@@ -72,7 +73,11 @@ bool WritePdf(TDrawing& drawing, const std::string& path) {
     return dc.End() && IsFile(path);
 }
 
-bool WriteDrawing(TDrawing& drawing, const std::string& ext, const std::string& path) {
+bool WriteDrawing(TDrawing& drawing, const std::string& ext, const std::string& path,
+                  const TExportOptions& options) {
+    if (ext == "tex") {
+        return WriteText(path, TikzPicture(drawing, options.tikzFragment));
+    }
     if (ext == "svg") {
         const TModelContext& ctx = drawing.Context();
         return WriteText(path, DrawingSvg(drawing, {0, 0, ctx.area.w, ctx.area.h}));
@@ -91,7 +96,7 @@ int Export(const std::string& geoPath, const std::string& outPath, std::ostream&
            const TExportOptions& options) {
     TStreamBox box(err);
     const std::string ext = Extension(outPath);
-    if (ext != "png" && ext != "bmp" && ext != "svg" && ext != "pdf") {
+    if (ext != "png" && ext != "bmp" && ext != "svg" && ext != "pdf" && ext != "tex") {
         err << FillFormat(LoadText(unknownFormatText), {outPath}) << '\n';
         return 1;
     }
@@ -100,7 +105,7 @@ int Export(const std::string& geoPath, const std::string& outPath, std::ostream&
     if (!LoadWithoutWindow(geoPath, document, box, {options.width, options.height})) {
         return 1;
     }
-    if (!WriteDrawing(document.Drawing(), ext, outPath)) {
+    if (!WriteDrawing(document.Drawing(), ext, outPath, options)) {
         MessageByNumber(box, writeErrorText, writeErrorCaption, MB_OK | MB_ICONSTOP);
         return 1;
     }

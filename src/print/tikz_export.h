@@ -1,0 +1,12 @@
+#pragma once
+// The drawing as a TikZ picture for worksheets, true to scale: a centimetre in the window is a
+// centimetre on paper, as when printing.
+
+#include <string>
+
+class TDrawing;
+
+// The window's picture with everything the window shows of the drawing, clipped to the
+// window's box. Whole: inside a document of the window's size that pdflatex compiles on its
+// own; fragment: the tikzpicture alone, to paste into a document that loads tikz.
+std::string TikzPicture(TDrawing& drawing, bool fragment);
