@@ -13,6 +13,7 @@
 #include "platform/messagebox.h"
 #include "platform/strings.h"
 #include "print/drawing_export.h"
+#include "print/tikz_export.h"
 #include "settings/display_settings.h"
 #include "ui/file_dialog.h"
 
@@ -157,7 +158,7 @@ void TFileCommands::SaveAs() {
     TDrawWindow& view = window_.DrawWindow();
     TGeoDocument& document = view.Document();
     std::string name = document.geoFileName;
-    if (!AskFileName(kCmdSaveAs, kTextSaveCaption, "*.GEO *.BMP", true, name)) {
+    if (!AskFileName(kCmdSaveAs, kTextSaveCaption, "*.GEO *.BMP *.TEX", true, name)) {
         return;
     }
     view.SetShape(TCursorShape::Wait);
@@ -173,5 +174,7 @@ void TFileCommands::SaveAs() {
         ExportBitmapFile(name, view.Image(),
                          ExportRect(isFixed ? &fixed : nullptr, {view.width(), view.height()}),
                          window_.Messages());
+    } else if (extension == "tex") {
+        ExportTikzFile(name, document.Drawing(), window_.Messages());
     }
 }

@@ -76,7 +76,7 @@ bool WritePdf(TDrawing& drawing, const std::string& path) {
 bool WriteDrawing(TDrawing& drawing, const std::string& ext, const std::string& path,
                   const TExportOptions& options) {
     if (ext == "tex") {
-        return WriteText(path, TikzPicture(drawing, options.tikzFragment));
+        return WriteTikzFile(path, drawing, options.tikzFragment);
     }
     if (ext == "svg") {
         const TModelContext& ctx = drawing.Context();

@@ -1,13 +1,18 @@
 #include "print/tikz_export.h"
 
 #include <cstdio>
+#include <fstream>
 
 #include "model/drawing.h"
 #include "model/model_context.h"
+#include "platform/messagebox.h"
+#include "platform/strings.h"
 #include "print/drawing_picture.h"
 #include "print/tikz_dc.h"
 
 namespace {
+
+enum : int { writeErrorText = 457, writeErrorCaption = 449 };
 
 std::string Cm(double pixels, double pixelsPerCm) {
     char buffer[32];
@@ -44,4 +49,20 @@ std::string TikzPicture(TDrawing& drawing, bool fragment) {
            "\\setlength{\\topskip}{0pt}\n"
            "\\begin{document}\n" +
            picture + "\\end{document}\n";
+}
+
+bool WriteTikzFile(const std::string& path, TDrawing& drawing, bool fragment) {
+    const std::string text = TikzPicture(drawing, fragment);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    return out.good();
+}
+
+bool ExportTikzFile(const std::string& path, TDrawing& drawing, TMessageBox& box) {
+    if (WriteTikzFile(path, drawing, false)) {
+        return true;
+    }
+    MessageByNumber(box, writeErrorText, writeErrorCaption, MB_OK | MB_ICONSTOP);
+    return false;
 }
