@@ -8,7 +8,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-svg-dev libgl-dev
     fonts-liberation2 poppler-utils
-    qt6-translations-l10n texlive-pictures texlive-latex-base texlive-latex-recommended
+    qt6-translations-l10n texlive-pictures texlive-latex-base
 )
 
 missing=()

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "model/crlf_lines.h"
 #include "model/drawing.h"
 #include "model/model_context.h"
 #include "platform/dc.h"
@@ -41,15 +42,9 @@ int DevicePixels(const TDC& dc, double cm) {
 std::vector<std::string> NumberedLines(const TDrawing& drawing) {
     std::string text;
     drawing.DescribeAll(text, kDescriptionCapacity);
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find("\r\n", start);
-        if (end == std::string::npos) {
-            end = text.size();
-        }
-        lines.push_back(std::to_string(lines.size() + 1) + "." + text.substr(start, end - start));
-        start = end + 2;
+    std::vector<std::string> lines = CrLfLines(text);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        lines[i] = std::to_string(i + 1) + "." + lines[i];
     }
     return lines;
 }

@@ -10,6 +10,7 @@
 #include "app_fixture.h"
 #include "model/measure_display.h"
 #include "print/geo_export.h"
+#include "support/command_output.h"
 #include "support/screen_grab.h"
 
 namespace {
@@ -19,19 +20,6 @@ struct TWord {
     std::string text;
     QRectF box;  // pdftotext: the word's box; SVG: the start of its baseline only
 };
-
-std::string CommandOutput(const std::string& command) {
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        std::size_t n = 0;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) {
-            out.append(buffer, n);
-        }
-        pclose(pipe);
-    }
-    return out;
-}
 
 // pdftotext measures in points; the page has one point per 96/72 window pixels.
 std::vector<TWord> PdfWords(const std::string& pdf) {

@@ -16,23 +16,11 @@
 #include "model/base_point.h"
 #include "print/geo_export.h"
 #include "settings/display_settings.h"
+#include "support/command_output.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Output(const std::string& command) {
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        std::size_t n = 0;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) {
-            out.append(buffer, n);
-        }
-        pclose(pipe);
-    }
-    return out;
-}
 
 struct TWord {
     QString text;
@@ -43,7 +31,7 @@ struct TWord {
 std::vector<TWord> Words(const std::string& pdf) {
     static const QRegularExpression word(QStringLiteral(
         R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">([^<]*)</word>)re"));
-    const QString xml = QString::fromStdString(Output("pdftotext -bbox " + pdf + " -"));
+    const QString xml = QString::fromStdString(CommandOutput("pdftotext -bbox " + pdf + " -"));
     std::vector<TWord> words;
     const double k = 96.0 / 72.0;
     for (auto it = word.globalMatch(xml); it.hasNext();) {
