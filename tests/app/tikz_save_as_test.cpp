@@ -54,7 +54,7 @@ TEST_F(TikzSaveAsTest, TheTexTypeWritesADocumentWithThePicture) {
     EXPECT_NE(text.find(paper), std::string::npos) << paper;
     EXPECT_NE(text.find("\\path["), std::string::npos) << "the point's mark";
     EXPECT_EQ(document.geoFileName, nameBefore);
-    EXPECT_TRUE(document.modified);
+    EXPECT_TRUE(document.Changed());
     EXPECT_TRUE(messages.boxes.empty());
 }
 
