@@ -41,11 +41,13 @@ std::vector<TWord> PdfWords(const std::string& pdf) {
 std::vector<TWord> SvgTexts(const std::string& svg) {
     const QString text = QString::fromStdString(CommandOutput("cat " + svg));
     static const QRegularExpression element(
-        R"re(<text[^>]* x="(-?[\d.]+)" y="(-?[\d.]+)"[^>]*>([^<]*)</text>)re");
+        R"re(<text[^>]* x="(-?[\d.]+)" y="(-?[\d.]+)" font-family="([^"]*)"[^>]*>([^<]*)</text>)re");
     std::vector<TWord> words;
     for (auto it = element.globalMatch(text); it.hasNext();) {
         const auto m = it.next();
-        words.push_back({m.captured(3).simplified().toStdString(),
+        // The drawing's font by the name of what stands for "Arial" here.
+        EXPECT_EQ(m.captured(3), QStringLiteral("Liberation Sans"));
+        words.push_back({m.captured(4).simplified().toStdString(),
                          QRectF(m.captured(1).toDouble(), m.captured(2).toDouble(), 0, 0)});
     }
     return words;
@@ -118,6 +120,7 @@ TEST_F(VectorTextTest, EveryTextOfTheSamplesIsRealTextWhereTheScreenShowsIt) {
         ASSERT_EQ(page.size(), screen.size());
 
         const std::vector<TWord> words = PdfWords(pdf);
+        EXPECT_NE(CommandOutput("pdffonts " + pdf).find("LiberationSans-Bold"), std::string::npos);
         std::vector<std::string> found;
         for (const TWord& w : words) {
             found.push_back(w.text);
