@@ -45,6 +45,9 @@ void TDragObject::Follow(TDrawing& drawing, TPoint mouse) const {
 }
 
 void TDragObject::Drop(TDrawing& drawing) {
+    if (number_ == 0) {
+        return;
+    }
     if (auto* label = dynamic_cast<TNameLabel*>(drawing.ObjectByNumber(number_))) {
         label->EndDrag();
     }

@@ -182,8 +182,6 @@ void TInteraction::LeftUp(const TMouseEvent& event) {
             IdleRelease();
             break;
         case kModeMoveLabel:
-            LabelRelease();
-            break;
         case kModeMoveSheet:
             EndMode();
             break;
@@ -207,11 +205,6 @@ void TInteraction::IdleRelease() {
     }
     EndMode();
     DropUndefinedLocusLines();
-}
-
-void TInteraction::LabelRelease() {
-    drag_.Drop(Drawing());
-    EndMode();
 }
 
 void TInteraction::DropUndefinedLocusLines() {
@@ -524,6 +517,12 @@ void TInteraction::Repeat() {
         MessageByNumber(host_.Messages(), kTextCannotRepeat, kCaptionAttention, MB_ICONSTOP);
         return;
     }
+    if (document_.Context().locusState == kLocusChosen) {
+        EndMode();
+    }
+    if (modes_ != nullptr && modes_->Reenter(state.lastCommand)) {
+        return;
+    }
     Command(state.lastCommand);
 }
 
@@ -539,8 +538,9 @@ void TInteraction::Escape() {
 
 void TInteraction::EndMode() {
     buttonDown = false;
-    drag_.Clear();
     TDrawing& drawing = Drawing();
+    // A text dragged when the mode is cut short must still leave its dragging state.
+    drag_.Drop(drawing);
     drawing.HideTemporarilyShown();
     if (blinking) {
         drawing.StopBlink(host_.BlinkTimer());
@@ -551,7 +551,7 @@ void TInteraction::EndMode() {
         state.lastCommand = state.commandMode;
     }
     std::int16_t& locusState = document_.Context().locusState;
-    if (locusState == kLocusChosen) {
+    if (locusState == kLocusChosen || locusState == kLocusRecording) {
         SetDrawMode(false);
     }
     locusState = 0;

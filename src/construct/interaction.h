@@ -113,7 +113,6 @@ class TInteraction {
     void IdlePress(const TMouseEvent& event);
     void IdleMove(const TMouseEvent& event);
     void IdleRelease();
-    void LabelRelease();
     void DropUndefinedLocusLines();
     void ChooseCursor();
     void UpdateReadout(TRealPoint mouse);

@@ -63,7 +63,8 @@ TPrinterSetupDialog::TPrinterSetupDialog(const TDialogEnv& env, QWidget* parent,
     };
     const double values[] = {settings.printScale, settings.printMargin};
     for (int i = 0; i < 2; ++i) {
-        auto* edit = new QLineEdit(QString::fromStdString(FormatPrintOption(values[i])), this);
+        auto* edit =
+            new QLineEdit(QString::fromStdString(FormatPrintOption(values[i])).trimmed(), this);
         Number(edit, edits[i].first);
         edit->setMaxLength(textCapacity);
         edit->setAlignment(Qt::AlignRight);

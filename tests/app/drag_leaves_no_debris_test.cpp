@@ -3,10 +3,9 @@
 #include <random>
 #include <set>
 
-#include "app_fixture.h"
 #include "construct/hit_list.h"
+#include "drawing_mode_fixture.h"
 #include "files/drawing_files.h"
-#include "platform/qt/qt_image_dc.h"
 #include "support/every_class_drawing.h"
 #include "support/gui_actions.h"
 #include "support/screen_grab.h"
@@ -16,21 +15,8 @@ namespace {
 // Drags every draggable object of a drawing that holds every class, in a seeded order to
 // seeded places; after each drag the screen must hold exactly what a repaint of the whole
 // window draws, in both drawing modes.
-class DragDebrisTest : public ::testing::TestWithParam<int>, public TAppFixture {
+class DragDebrisTest : public TDrawingModeTest {
   protected:
-    void SetUp() override {
-        Start();
-        settings.drawMode = GetParam();
-        Core().SetDrawMode(false);
-        BuildEveryClass(document.Drawing());
-        Draw().RepaintNow();
-    }
-    QImage FullRepaint() {
-        TQtImageDC dc(Draw().width(), Draw().height(), Draw().logicalDpiX());
-        document.Context().ApplyDisplayMode(dc);
-        Core().Paint(dc);
-        return dc.Image();
-    }
     // A place where a press grabs that object, if there is one.
     std::optional<QPoint> GripOf(std::int16_t number) {
         TDrawing& d = document.Drawing();
@@ -75,6 +61,8 @@ class DragDebrisTest : public ::testing::TestWithParam<int>, public TAppFixture 
 };
 
 TEST_P(DragDebrisTest, AfterEveryDragTheScreenEqualsAFullRepaint) {
+    BuildEveryClass(document.Drawing());
+    Draw().RepaintNow();
     ASSERT_EQ(ScreenOf(Draw()), FullRepaint());
     std::mt19937 random(20261225);
     std::uniform_int_distribution<int> offset(-60, 60);
@@ -127,10 +115,7 @@ TEST_P(DragDebrisTest, DraggingThePointOnThalesCircleLeavesNoTrailOfItsAngleMeas
     EXPECT_EQ(Differing(ScreenOf(Draw()), FullRepaint()), 0);
 }
 
-std::string ModeName(const ::testing::TestParamInfo<int>& mode) {
-    return mode.param == 2 ? "Opaque" : "ExclusiveOr";
-}
-
-INSTANTIATE_TEST_SUITE_P(BothDrawingModes, DragDebrisTest, ::testing::Values(2, 0), ModeName);
+INSTANTIATE_TEST_SUITE_P(BothDrawingModes, DragDebrisTest, ::testing::Values(2, 0),
+                         DrawingModeName);
 
 }  // namespace

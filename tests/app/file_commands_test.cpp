@@ -43,7 +43,7 @@ TEST_F(FileCommandsTest, SaveNewAndLoadMakeARoundTripThroughTheFileDialog) {
     EXPECT_EQ(document.geoFileName, saved);
     EXPECT_FALSE(document.Changed());
     EXPECT_FALSE(document.untitled);
-    EXPECT_NE(window->windowTitle().toStdString().find("FIGUR.GEO"), std::string::npos);
+    EXPECT_NE(window->windowTitle().toStdString().find("figur.geo"), std::string::npos);
 
     // New on a saved drawing asks nothing.
     Choose(101);

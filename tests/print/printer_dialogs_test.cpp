@@ -62,8 +62,8 @@ TEST_F(PrinterSetup, ShowsTheDefaultPrinterAndTheFormattedValues) {
     ASSERT_EQ(list->count(), 3);
     EXPECT_EQ(list->currentText(), "Tinte");
     EXPECT_EQ(list->itemText(0), "Laser an Raum 12") << "where the system knows the place";
-    EXPECT_EQ(Edit(905)->text(), "     1.000");
-    EXPECT_EQ(Edit(908)->text(), "     0.000");
+    EXPECT_EQ(Edit(905)->text(), "1.000");
+    EXPECT_EQ(Edit(908)->text(), "0.000");
 
     list->setCurrentIndex(2);
     Click(101);
