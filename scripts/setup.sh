@@ -9,6 +9,7 @@ packages=(
     qt6-base-dev qt6-svg-dev libgl-dev
     fonts-liberation2 poppler-utils desktop-file-utils
     xvfb xdotool imagemagick
+    qt6-translations-l10n texlive-pictures texlive-latex-base
 )
 
 missing=()

@@ -11,6 +11,7 @@
 #include "platform/messagebox.h"
 #include "platform/strings.h"
 #include "print/drawing_export.h"
+#include "print/tikz_export.h"
 #include "settings/display_settings.h"
 #include "settings/path_names.h"
 #include "ui/file_dialog.h"
@@ -146,7 +147,7 @@ bool TFileCommands::SaveAs() {
     TDrawWindow& view = window_.DrawWindow();
     TGeoDocument& document = view.Document();
     std::string name = document.geoFileName;
-    if (!AskFileName(kCmdSaveAs, kTextSaveCaption, "*.GEO *.BMP", true, name)) {
+    if (!AskFileName(kCmdSaveAs, kTextSaveCaption, "*.GEO *.BMP *.TEX", true, name)) {
         return false;
     }
     view.SetShape(TCursorShape::Wait);
@@ -164,6 +165,8 @@ bool TFileCommands::SaveAs() {
         ExportBitmapFile(name, view.Image(),
                          ExportRect(isFixed ? &fixed : nullptr, {view.width(), view.height()}),
                          window_.Messages());
+    } else if (extension == "tex") {
+        ExportTikzFile(name, document.Drawing(), window_.Messages());
     }
     return false;
 }

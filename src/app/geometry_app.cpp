@@ -6,6 +6,7 @@
 
 #include "app/fatal_exit.h"
 #include "app/main_window.h"
+#include "app/qt_german.h"
 #include "files/geo_document.h"
 #include "files/geo_format.h"
 #include "macros/macro_list.h"
@@ -30,6 +31,7 @@ TGeometryApp::TGeometryApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Orthex"));
     UseInterfaceFont(*this);
     programPath_ = argc > 0 ? argv[0] : "";
+    InstallGermanQtTexts(*this);
 }
 
 int TGeometryApp::Run() {
