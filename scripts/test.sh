@@ -33,7 +33,7 @@ for f in "$top"/build-asan/fuzz/fuzz_*; do
     echo "Fuzzing $name for 20 s"
     args=("$work")
     [ -d "$seeds" ] && args+=("$seeds")
-    if ! "$f" -max_total_time=20 -rss_limit_mb=2048 "${args[@]}" >"$log" 2>&1; then
+    if ! "$f" -max_total_time=20 -timeout=10 -rss_limit_mb=2048 "${args[@]}" >"$log" 2>&1; then
         tail -50 "$log"
         exit 1
     fi
