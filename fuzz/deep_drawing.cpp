@@ -20,6 +20,7 @@
 #include "model/base_point.h"
 #include "model/drawing.h"
 #include "model/drawing_output.h"
+#include "model/geometry.h"
 #include "platform/messagebox.h"
 #include "platform/qt/qt_image_dc.h"
 #include "platform/stream.h"
@@ -57,8 +58,7 @@ void DragEach(TDrawing& drawing, TQtImageDC& dc) {
         TGeoObject* object = drawing.At(i);
         TPoint mouse{kWidth / 2, kHeight / 2};
         if (const auto* point = dynamic_cast<const TBasePoint*>(object)) {
-            mouse = {static_cast<int>(std::clamp(point->x, -30000.0, 30000.0)),
-                     static_cast<int>(std::clamp(point->y, -30000.0, 30000.0))};
+            mouse = DevicePoint({point->x, point->y});
         }
         TDragObject drag;
         if (!drag.Grab(drawing, THitList{{object->Number()}, {}}, mouse)) {
