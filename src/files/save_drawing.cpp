@@ -1,10 +1,10 @@
 #include "files/drawing_files.h"
 #include "files/geo_document.h"
 #include "files/geo_format.h"
-#include "platform/replacing_file.h"
 #include "files/style_compaction.h"
 #include "model/drawing_terms.h"
 #include "platform/messagebox.h"
+#include "platform/replacing_file.h"
 #include "platform/stream.h"
 #include "platform/strings.h"
 
