@@ -122,23 +122,6 @@ TEST_F(HostileFile, APointBoundToALaterLineIsNoCycle) {
     EXPECT_EQ(loaded.Drawing().ObjectByNumber(p->Number())->parents[0], g->Number());
 }
 
-// The sample's objects 6 to 10 behind the tables, with the counter and the coordinate system
-// given.
-TGeoBytes SampleObjects(int nextNumber, bool coordinateSystem) {
-    TGeoBytes b;
-    b.Pens().Brushes().Drawing(nextNumber, coordinateSystem ? 10 : 5);
-    if (coordinateSystem) {
-        b.CoordinateSystem(400, 300, screenScale);
-    }
-    b.Base(153, 6, 10, "A", true, 0x3200, {}, {8, 9, 10}).Point(100, 100);
-    b.Base(153, 7, 10, "", false, 0x3000, {}, {8, 9}).Point(200, 150);
-    b.Base(159, 8, 31, "s1", false, 0x3200, {6, 7}, {}, 7).Straight(100, 100, 200, 150);
-    b.Base(165, 9, 41, "k1", true, 0x3200, {6, 7}, {}).Straight(100, 100, 200, 150);
-    b.Real(111.80339887498948);
-    b.Base(177, 10, 42, "k2", false, 0x3200, {6}, {}).Straight(100, 100, 0, 0).Real(30);
-    return b;
-}
-
 TEST_F(HostileFile, StaleCountersScalesAndAMissingCoordinateSystemAreRepaired) {
     auto load = [&](const std::vector<std::uint8_t>& bytes) {
         TMemoryStream in(bytes);
@@ -147,7 +130,7 @@ TEST_F(HostileFile, StaleCountersScalesAndAMissingCoordinateSystemAreRepaired) {
     };
     // A counter not above every number: the next object still gets a number of its own.
     for (int stale : {1, 7, 10, -5}) {
-        ASSERT_TRUE(load(GeoFile("ORTHEX 1.4", SampleObjects(stale, true)))) << stale;
+        ASSERT_TRUE(load(GeoFile("ORTHEX 1.4", SampleCollections(screenScale, stale)))) << stale;
         TDrawing& d = loaded.Drawing();
         const TBasePoint* p = d.Add(std::make_unique<TBasePoint>(d, 5.0, 5.0, true));
         EXPECT_EQ(p->Number(), 11) << stale;
@@ -155,7 +138,7 @@ TEST_F(HostileFile, StaleCountersScalesAndAMissingCoordinateSystemAreRepaired) {
     }
     // A scale that is negative, zero or not a number leaves the drawing as stored, with 465.
     for (double scale : {-screenScale, 0.0, std::nan(""), HUGE_VAL}) {
-        ASSERT_TRUE(load(GeoFile("ORTHEX 1.4", SampleObjects(11, true), scale))) << scale;
+        ASSERT_TRUE(load(GeoFile("ORTHEX 1.4", SampleCollections(), scale))) << scale;
         EXPECT_TRUE(Shown(465)) << scale;
         const auto* a6 = dynamic_cast<const TBasePoint*>(loaded.Drawing().ObjectByNumber(6));
         ASSERT_NE(a6, nullptr);
@@ -163,7 +146,7 @@ TEST_F(HostileFile, StaleCountersScalesAndAMissingCoordinateSystemAreRepaired) {
         EXPECT_EQ(a6->y, 100) << scale;
     }
     // Without its coordinate system a 1.4 file gets one, and no object is taken for it.
-    ASSERT_TRUE(load(GeoFile("ORTHEX 1.4", SampleObjects(11, false))));
+    ASSERT_TRUE(load(GeoFile("ORTHEX 1.4", SampleCollections(screenScale, 11, false))));
     std::string text;
     loaded.Drawing().DescribeAll(text, 100000);
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 5) << text;
