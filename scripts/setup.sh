@@ -8,6 +8,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-svg-dev libgl-dev
     fonts-liberation2 poppler-utils
+    xvfb xdotool imagemagick
 )
 
 missing=()

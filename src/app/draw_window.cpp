@@ -10,6 +10,7 @@
 #include "construct/keys.h"
 #include "files/drawing_files.h"
 #include "files/geo_document.h"
+#include "model/geo_object.h"
 #include "model/model_context.h"
 #include "settings/display_settings.h"
 #include "ui/pictures.h"
@@ -33,7 +34,9 @@ TDrawWindow::TDrawWindow(QWidget* parent, THost& host, TGeoDocument& document)
       host_(host),
       document_(document),
       screen_(1, 1, parent != nullptr ? parent->logicalDpiX() : 96),
-      core_(host, document) {
+      core_(host, document),
+      blinkTimer_([this] { ShowChanges(); }) {
+    screen_.SetChangeListener([this](const QRect& r) { Changed(r); });
     TQtDialogLinks links;
     links.mode = [this] { return core_.state.commandMode; };
     links.postCommand = [this](int command) { PostCommand(command); };
@@ -99,39 +102,104 @@ void TDrawWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void TDrawWindow::RepaintNow() {
-    screen_.Clear();
-    ++clears_;
-    core_.Paint(screen_);
-    eraseDue_ = false;
-    drawDue_ = false;
-    repaint();
+    eraseDue_ = true;
+    ShowChanges();
 }
 
 void TDrawWindow::Invalidate(bool erase) {
-    if (erase || document_.Context().Settings().drawMode != 2) {
+    if (erase) {
         eraseDue_ = true;
-    } else {
-        drawDue_ = true;
+    } else if (!eraseDue_ && !changed_.Empty()) {
+        // Now, before anything drawn for the moment only (a rubber band) falls into the area.
+        drawing_ = true;
+        Redraw();
+        drawing_ = false;
     }
-    update();
+    ScheduleShow();
 }
 
-void TDrawWindow::DrawPending() {
+void TDrawWindow::Changed(const QRect& r) {
+    if (const std::int16_t object = document_.Context().output.drawingObject; object > 0) {
+        bounds_.Add(object, r);
+    } else if (!drawing_) {
+        boundsStale_ = true;
+    }
+    if (!drawing_) {
+        changed_.Add(r & screen_.Image().rect());
+        ScheduleShow();
+    }
+}
+
+void TDrawWindow::ScheduleShow() {
+    if (showPosted_) {
+        return;
+    }
+    showPosted_ = true;
+    QMetaObject::invokeMethod(
+        this, [this] { ShowChanges(); }, Qt::QueuedConnection);
+}
+
+void TDrawWindow::ShowChanges() {
+    showPosted_ = false;
+    const QRegion area = DrawPending();
+    if (!area.isEmpty() && isVisible()) {
+        repaint(area);
+    }
+}
+
+QRegion TDrawWindow::DrawPending() {
+    drawing_ = true;
+    QRegion area;
     if (eraseDue_) {
+        bounds_.Reset();
+        boundsStale_ = false;
         screen_.Clear();
         ++clears_;
         core_.Paint(screen_);
-    } else if (drawDue_) {
-        core_.Paint(screen_);
+        area = screen_.Image().rect();
+    } else {
+        for (const QRect& r : changed_.Rects()) {
+            area += r;
+        }
     }
     eraseDue_ = false;
-    drawDue_ = false;
+    changed_.Clear();
+    drawing_ = false;
+    return area;
 }
 
-void TDrawWindow::paintEvent(QPaintEvent*) {
-    DrawPending();
+void TDrawWindow::Redraw() {
+    if (boundsStale_) {
+        // Something drew that belongs to no object: every object is drawn, and so found again.
+        RedrawArea(changed_.Bounds(), {});
+        boundsStale_ = false;
+        return;
+    }
+    for (const QRect& r : changed_.Rects()) {
+        RedrawArea(r, [this, &r](const TGeoObject& object) {
+            return bounds_.MayReach(object.Number(), r);
+        });
+    }
+}
+
+void TDrawWindow::RedrawArea(const QRect& r, const std::function<bool(const TGeoObject&)>& filter) {
+    const TRect area{r.left(), r.top(), r.right() + 1, r.bottom() + 1};
+    screen_.SetClipRect(area);
+    TLogBrush white;
+    white.colour = RGB(255, 255, 255);
+    screen_.FillRect(area, white);
+    core_.Paint(screen_, filter);
+    screen_.ClearClipRect();
+}
+
+void TDrawWindow::paintEvent(QPaintEvent* event) {
+    // An expose may come before the queued step that shows the changes.
+    const QRegion due = DrawPending();
     QPainter painter(this);
-    painter.drawImage(0, 0, screen_.Image());
+    painter.drawImage(event->rect(), screen_.Image(), event->rect());
+    if (!due.isEmpty()) {
+        update(due - event->region());
+    }
 }
 
 void TDrawWindow::SetShape(TCursorShape shape) {
@@ -186,6 +254,8 @@ void TDrawWindow::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void TDrawWindow::mouseMoveEvent(QMouseEvent* event) {
     core_.MouseMove(MouseEvent(event));
+    // A drag step or a rubber band is seen while the mouse moves, not after it stops.
+    ShowChanges();
 }
 
 void TDrawWindow::KeyDown(QKeyEvent* event) {

@@ -96,7 +96,7 @@ void TInteraction::Resize(int width, int height) {
     document_.Context().area = {width, height};
 }
 
-void TInteraction::Paint(TDC& dc) {
+void TInteraction::Paint(TDC& dc, const std::function<bool(const TGeoObject&)>& filter) {
     TModelContext& ctx = document_.Context();
     TDC* previous = ctx.output.dc;
     ctx.output.dc = &dc;
@@ -106,7 +106,11 @@ void TInteraction::Paint(TDC& dc) {
         last = std::min(last, stepStart);
     }
     for (int i = 0; i <= last; ++i) {
-        drawing.At(i)->Draw();
+        TGeoObject* object = drawing.At(i);
+        if (!filter || filter(*object)) {
+            const TDrawingObjectScope scope(ctx.output, object->Number());
+            object->Draw();
+        }
     }
     if (selection.State() == TSelectionRect::kFixed) {
         selection.DrawFrame(ctx);
@@ -285,9 +289,8 @@ void TInteraction::IdleMove(const TMouseEvent& event) {
     if (drag_.Number() != 0) {
         drag_.Follow(Drawing(), {event.x, event.y});
         host_.WatchedValuesChanged();
-        if (Settings().drawMode == kOpaqueDrawing) {
-            host_.Invalidate(false);
-        }
+        // Erasing in white or by exclusive-or can damage what lies under the old pictures.
+        host_.Invalidate(false);
         return;
     }
     selection.Move(document_.Context(), {event.x, event.y});
@@ -542,9 +545,7 @@ void TInteraction::EndMode() {
         drawing.StopBlink(host_.BlinkTimer());
         blinking = false;
     }
-    if (Settings().drawMode == kOpaqueDrawing) {
-        host_.Invalidate(false);
-    }
+    host_.Invalidate(false);
     if (state.commandMode > 0) {
         state.lastCommand = state.commandMode;
     }
@@ -582,6 +583,8 @@ void TInteraction::SetDrawMode(bool rubberBand) {
     }
     if (settings.drawMode == kRubberBandDrawing) {
         settings.drawMode = kOpaqueDrawing;
+        // The picture was drawn by exclusive-or, which leaves crossings white.
+        host_.Invalidate(true);
     }
     document_.Context().ApplyDisplayMode(screen);
 }

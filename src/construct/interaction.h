@@ -5,6 +5,7 @@
 // TCommandModes.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "construct/command_modes.h"
@@ -15,6 +16,7 @@
 
 class TDC;
 class TDrawing;
+class TGeoObject;
 class TGeoDocument;
 class THost;
 struct TDisplaySettings;
@@ -59,8 +61,8 @@ class TInteraction {
     int ClientHeight() const { return height_; }
 
     // Draws every active object (during replay up to the replay position) and a fixed
-    // selection rectangle into dc.
-    void Paint(TDC& dc);
+    // selection rectangle into dc; with a filter, only the objects it lets through.
+    void Paint(TDC& dc, const std::function<bool(const TGeoObject&)>& filter = {});
 
     void LeftDown(const TMouseEvent& event);
     void LeftUp(const TMouseEvent& event);

@@ -5,7 +5,6 @@
 #include <QRadioButton>
 
 #include "app_fixture.h"
-#include "support/gui_actions.h"
 #include "model/circle.h"
 #include "model/drawing.h"
 #include "model/kinds.h"
@@ -17,6 +16,7 @@
 #include "model/segment.h"
 #include "model/text_box.h"
 #include "platform/strings.h"
+#include "support/gui_actions.h"
 #include "ui/comment_dialog.h"
 #include "ui/construction_text_dialog.h"
 #include "ui/coord_system_dialog.h"

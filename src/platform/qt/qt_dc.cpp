@@ -181,6 +181,26 @@ TRasterBox TQtDC::InsideOfWideOutline(TRasterBox box) const {
     return box;
 }
 
+void TQtDC::Changed(QRect r) const {
+    if (!changed_ || !device_) {
+        return;
+    }
+    r &= QRect(0, 0, device_->width(), device_->height());
+    if (!r.isEmpty()) {
+        changed_(r);
+    }
+}
+
+void TQtDC::ChangedShape(int left, int top, int right, int bottom) const {
+    if (!changed_) {
+        return;
+    }
+    const int margin = std::max<int>(pen_.width, 1) + 1;
+    Changed(QRect(QPoint(std::min(left, right), std::min(top, bottom)),
+                  QPoint(std::max(left, right), std::max(top, bottom)))
+                .adjusted(-margin, -margin, margin, margin));
+}
+
 void TQtDC::FillRuns(const TRunList& runs, const QColor& colour) {
     // Written straight into the image: a painter call per run would cost more than the
     // pixels. Painting on the image never shares its pixels, so they are ours to change.
@@ -192,7 +212,9 @@ void TQtDC::FillRuns(const TRunList& runs, const QColor& colour) {
     const bool notXor = rop_ == R2_NOTXORPEN;
     uchar* bits = image_->bits();
     const qsizetype stride = image_->bytesPerLine();
+    QRect touched;
     for (const TRun& run : runs.Runs()) {
+        touched |= QRect(run.x, run.y, run.w, run.h);
         const QRect r = QRect(run.x, run.y, run.w, run.h) & bounds;
         for (int y = r.top(); y <= r.bottom(); ++y) {
             auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
@@ -201,6 +223,7 @@ void TQtDC::FillRuns(const TRunList& runs, const QColor& colour) {
             }
         }
     }
+    Changed(touched);
 }
 
 void TQtDC::MoveTo(int x, int y) {
@@ -222,6 +245,7 @@ void TQtDC::LineTo(int x, int y) {
             UseMixMode();
             painter_.setPen(MakePen());
             painter_.drawLine(position_.x, position_.y, x, y);
+            ChangedShape(position_.x, position_.y, x, y);
         }
     }
     position_ = {x, y};
@@ -244,7 +268,10 @@ void TQtDC::Polyline(const TPoint* points, int count) {
     }
     UseMixMode();
     painter_.setPen(MakePen());
-    painter_.drawPolyline(ToPolygon(points, count));
+    const QPolygon polygon = ToPolygon(points, count);
+    painter_.drawPolyline(polygon);
+    const QRect bounds = polygon.boundingRect();
+    ChangedShape(bounds.left(), bounds.top(), bounds.right(), bounds.bottom());
 }
 
 void TQtDC::Rectangle(int left, int top, int right, int bottom) {
@@ -259,6 +286,7 @@ void TQtDC::Rectangle(int left, int top, int right, int bottom) {
         painter_.setPen(MakePen());
         painter_.setBrush(hasBrush ? QBrush(DrawColour(brush_.colour)) : QBrush(Qt::NoBrush));
         painter_.drawRect(outline);
+        ChangedShape(left, top, right, bottom);
         return;
     }
     const TRasterBox box = Box(left, top, right, bottom);
@@ -272,6 +300,7 @@ void TQtDC::Rectangle(int left, int top, int right, int bottom) {
         painter_.setPen(MakePen());
         painter_.setBrush(Qt::NoBrush);
         painter_.drawRect(outline);
+        ChangedShape(left, top, right, bottom);
         return;
     }
     if (hasBrush) {
@@ -305,6 +334,7 @@ void TQtDC::Ellipse(int left, int top, int right, int bottom) {
         painter_.setPen(MakePen());
         painter_.setBrush(hasBrush ? QBrush(DrawColour(brush_.colour)) : QBrush(Qt::NoBrush));
         painter_.drawEllipse(outline);
+        ChangedShape(left, top, right, bottom);
         return;
     }
     const TRasterBox box = Box(left, top, right, bottom);
@@ -319,6 +349,7 @@ void TQtDC::Ellipse(int left, int top, int right, int bottom) {
         painter_.setPen(MakePen());
         painter_.setBrush(Qt::NoBrush);
         painter_.drawEllipse(outline);
+        ChangedShape(left, top, right, bottom);
         return;
     }
     TRunList ring;
@@ -344,7 +375,10 @@ void TQtDC::Polygon(const TPoint* points, int count) {
         UseMixMode();
         painter_.setPen(MakePen());
         painter_.setBrush(hasBrush ? QBrush(DrawColour(brush_.colour)) : QBrush(Qt::NoBrush));
-        painter_.drawPolygon(ToPolygon(points, count), Qt::OddEvenFill);
+        const QPolygon polygon = ToPolygon(points, count);
+        painter_.drawPolygon(polygon, Qt::OddEvenFill);
+        const QRect bounds = polygon.boundingRect();
+        ChangedShape(bounds.left(), bounds.top(), bounds.right(), bounds.bottom());
         return;
     }
     std::vector<int> xs(static_cast<std::size_t>(count));
@@ -369,7 +403,10 @@ void TQtDC::Polygon(const TPoint* points, int count) {
         UseMixMode();
         painter_.setPen(MakePen());
         painter_.setBrush(Qt::NoBrush);
-        painter_.drawPolygon(ToPolygon(points, count));
+        const QPolygon polygon = ToPolygon(points, count);
+        painter_.drawPolygon(polygon);
+        const QRect bounds = polygon.boundingRect();
+        ChangedShape(bounds.left(), bounds.top(), bounds.right(), bounds.bottom());
         return;
     }
     FillRuns(outline, DrawColour(pen_.colour));
@@ -405,6 +442,7 @@ void TQtDC::Arc(int left, int top, int right, int bottom, int x3, int y3, int x4
     painter_.setPen(MakePen());
     painter_.setBrush(Qt::NoBrush);
     painter_.drawArc(QRect(left, top, right - left - 1, bottom - top - 1), start, span);
+    ChangedShape(left, top, right, bottom);
 }
 
 void TQtDC::FillRect(const TRect& r, const TLogBrush& brush) {
@@ -413,9 +451,10 @@ void TQtDC::FillRect(const TRect& r, const TLogBrush& brush) {
     }
     // Filling copies the brush whatever the mix mode.
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter_.fillRect(QRect(QPoint(std::min(r.left, r.right), std::min(r.top, r.bottom)),
-                            QSize(std::abs(r.Width()), std::abs(r.Height()))),
-                      Colour(brush.colour));
+    const QRect area(QPoint(std::min(r.left, r.right), std::min(r.top, r.bottom)),
+                     QSize(std::abs(r.Width()), std::abs(r.Height())));
+    painter_.fillRect(area, Colour(brush.colour));
+    Changed(area);
 }
 
 bool TQtDC::SetMapping(TPoint windowOrg, TSize windowExt, TPoint viewportOrg, TSize viewportExt) {
@@ -462,9 +501,13 @@ void TQtDC::TabbedTextOut(int x, int y, std::string_view text) {
     painter_.setPen(Colour(textColour_));
     painter_.setFont(qfont_);
     const int baseline = y + metrics.ascent();
-    LayOutTabbed(s, metrics, [&](int offset, const QString& part) {
+    const int width = LayOutTabbed(s, metrics, [&](int offset, const QString& part) {
         painter_.drawText(x + offset, baseline, part);
     });
+    // Glyphs may reach a little beyond their advance and the line height.
+    const int overhang = metrics.averageCharWidth();
+    Changed(
+        QRect(x - overhang, y - overhang, width + 2 * overhang, metrics.height() + 2 * overhang));
 }
 
 std::unique_ptr<TDC> TQtDC::CreateCompatibleMonochrome(int width, int height) {
@@ -489,6 +532,7 @@ bool TQtDC::BitBlt(int x, int y, int w, int h, TDC& source, int sx, int sy, std:
     if (rop == WHITENESS) {
         painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
         painter_.fillRect(QRect(x, y, w, h), Qt::white);
+        Changed(QRect(x, y, w, h));
         return true;
     }
     auto* from = dynamic_cast<TQtDC*>(&source);
@@ -522,6 +566,7 @@ bool TQtDC::BitBlt(int x, int y, int w, int h, TDC& source, int sx, int sy, std:
     painter_.setCompositionMode(rop == DPSOXN ? QPainter::RasterOp_NotSourceXorDestination
                                               : QPainter::CompositionMode_SourceOver);
     painter_.drawImage(QPoint(x, y), blended);
+    Changed(QRect(x, y, w, h));
     return true;
 }
 
@@ -552,7 +597,9 @@ bool TQtDC::DrawBitmap(int left, int top, const TBitmap& bitmap) {
     }
     painter_.save();
     painter_.setCompositionMode(QPainter::CompositionMode_Source);
-    painter_.drawImage(QPoint(left, top), ImageFromBitmap(bitmap));
+    const QImage image = ImageFromBitmap(bitmap);
+    painter_.drawImage(QPoint(left, top), image);
     painter_.restore();
+    Changed(QRect(QPoint(left, top), image.size()));
     return true;
 }

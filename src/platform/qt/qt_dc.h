@@ -6,6 +6,8 @@
 
 #include <QFont>
 #include <QPainter>
+#include <functional>
+#include <utility>
 
 #include "platform/dc.h"
 #include "platform/qt/pixel_raster.h"
@@ -58,6 +60,12 @@ class TQtDC : public TDC {
 
     QPainter& Painter() { return painter_; }
 
+    // Receives the rectangle of every drawing call, so that a window can show what was drawn
+    // without any caller asking for it.
+    void SetChangeListener(std::function<void(const QRect&)> listener) {
+        changed_ = std::move(listener);
+    }
+
   protected:
     // For contexts that own their device: painting stops before the device changes and
     // starts again on the new one, without clip rectangle or mapping.
@@ -65,6 +73,9 @@ class TQtDC : public TDC {
     void BeginPainting(QPaintDevice* device);
     // Every colour becomes black or white.
     void SetMonochrome(bool on) { monochrome_ = on; }
+    // Reports a rectangle that the shape drawn reaches, cut to the device; the clip rectangle
+    // does not cut it, so that the report tells where the shape lies.
+    void Changed(QRect r) const;
 
   private:
     bool PixelExact() const { return image_ != nullptr && !mapped_; }
@@ -82,6 +93,8 @@ class TQtDC : public TDC {
     // The inside of a shape whose outline the QPainter pen draws: the shape shrunk by half the
     // pen width, so that no pixel is painted twice.
     TRasterBox InsideOfWideOutline(TRasterBox box) const;
+    // The box a shape with the current pen may touch.
+    void ChangedShape(int left, int top, int right, int bottom) const;
 
     QPainter painter_;
     QPaintDevice* device_ = nullptr;
@@ -98,4 +111,5 @@ class TQtDC : public TDC {
     TPenPattern linePattern_;  // carried from one LineTo to the next
     bool clipped_ = false;
     QRect clip_;
+    std::function<void(const QRect&)> changed_;
 };
