@@ -4,12 +4,12 @@
 #include <QAction>
 #include <QComboBox>
 #include <QPushButton>
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 
 #include "app/main_menu.h"
 #include "app_fixture.h"
+#include "platform/number_text.h"
 #include "file_dialog_driver.h"
 
 namespace {
@@ -46,11 +46,11 @@ TEST_F(TikzSaveAsTest, TheTexTypeWritesADocumentWithThePicture) {
     const std::string text(std::istreambuf_iterator<char>(in), {});
     EXPECT_EQ(text.rfind("\\documentclass", 0), 0u) << text.substr(0, 80);
     EXPECT_NE(text.find("\\begin{tikzpicture}"), std::string::npos);
-    // The page is the window, in centimetres.
-    char paper[64];
-    std::snprintf(paper, sizeof paper, "paperwidth=%.3fcm,paperheight=%.3fcm",
-                  Draw().width() / document.Context().pixelsPerCm,
-                  Draw().height() / document.Context().pixelsPerCm);
+    // The page is the window, in centimetres, with a point in every locale.
+    const std::string paper =
+        "paperwidth=" + FixedText(Draw().width() / document.Context().pixelsPerCm, 0, 3) +
+        "cm,paperheight=" + FixedText(Draw().height() / document.Context().pixelsPerCm, 0, 3) +
+        "cm";
     EXPECT_NE(text.find(paper), std::string::npos) << paper;
     EXPECT_NE(text.find("\\path["), std::string::npos) << "the point's mark";
     EXPECT_EQ(document.geoFileName, nameBefore);
