@@ -318,7 +318,7 @@ TEST_F(DrawingTest, CheckRelationsDropsDanglingChildrenAndReportsMissingParents)
     a->children.Append(999);
     TProbe* b = Probe(31, {a->Number()});
     EXPECT_FALSE(drawing.CheckRelations());
-    EXPECT_EQ(a->children.Items(), (std::vector<std::int16_t>{b->Number()}));
+    EXPECT_EQ(a->children.ToVector(), (std::vector<std::int16_t>{b->Number()}));
     EXPECT_TRUE(drawing.CheckRelations());
     b->parents[1] = 998;
     EXPECT_FALSE(drawing.CheckRelations());

@@ -138,7 +138,7 @@ TEST_F(StreamTest, DrawingRecordBuiltFromTheLayoutLoads) {
     EXPECT_EQ(p->NameText(), "P1");
     EXPECT_EQ(p->pen, 5);
     EXPECT_EQ(p->flags, 0x3200);
-    EXPECT_EQ(p->children.Items(), (std::vector<std::int16_t>{2}));
+    EXPECT_EQ(p->children.ToVector(), (std::vector<std::int16_t>{2}));
     EXPECT_EQ(p->friends.Limit(), 0);
     EXPECT_EQ(p->friends.Delta(), 3);
     EXPECT_DOUBLE_EQ(p->y, 50);
