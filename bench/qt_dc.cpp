@@ -1,28 +1,17 @@
 // Drawing into the drawing window's backing image: what a drag update or a full repaint costs.
+// Needs no display.
 
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
+#include <cstdlib>
 #include <memory>
 
 #include "platform/qt/qt_image_dc.h"
 
 namespace {
 
-// One application for the whole run; the benchmarks need no display.
-void EnsureApplication() {
-    static int argc = 1;
-    static char name[] = "bench_qt_dc";
-    static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QGuiApplication> app;
-    if (!app) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QGuiApplication>(argc, argv);
-    }
-}
-
 void BM_NotXorLongLine(benchmark::State& state) {
-    EnsureApplication();
     TQtImageDC dc(1280, 800, 96);
     dc.SetROP2(R2_NOTXORPEN);
     int i = 0;
@@ -35,7 +24,6 @@ void BM_NotXorLongLine(benchmark::State& state) {
 BENCHMARK(BM_NotXorLongLine);
 
 void BM_NotXorCircle(benchmark::State& state) {
-    EnsureApplication();
     TQtImageDC dc(1280, 800, 96);
     dc.SetROP2(R2_NOTXORPEN);
     dc.SelectBrush({BS_NULL, 0, 0});
@@ -47,7 +35,6 @@ void BM_NotXorCircle(benchmark::State& state) {
 BENCHMARK(BM_NotXorCircle)->Arg(5)->Arg(300)->Arg(20000);
 
 void BM_FilledPoint(benchmark::State& state) {
-    EnsureApplication();
     TQtImageDC dc(1280, 800, 96);
     dc.SetROP2(R2_NOTXORPEN);
     for (auto _ : state) {
@@ -57,7 +44,6 @@ void BM_FilledPoint(benchmark::State& state) {
 BENCHMARK(BM_FilledPoint);
 
 void BM_TextThroughMonochromeMask(benchmark::State& state) {
-    EnsureApplication();
     TQtImageDC dc(1280, 800, 96);
     auto memory = dc.CreateCompatibleMonochrome(1280, 32);
     memory->SelectFont({16, 600, false, "Arial"});
@@ -73,4 +59,18 @@ BENCHMARK(BM_TextThroughMonochromeMask);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// The application lives in main: one left to static destruction outlived the platform it was
+// made on and crashed at exit.
+int main(int argc, char** argv) {
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    }
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
