@@ -1,5 +1,6 @@
 #include "files/describe_file.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "files/geo_document.h"
@@ -15,11 +16,13 @@ int DescribeGeoFile(const std::string& path, std::ostream& out, std::ostream& er
     }
     std::string text;
     document.Drawing().DescribeAll(text, std::numeric_limits<std::size_t>::max());
-    // One line per object, with the line ends of this platform.
-    for (char c : text) {
-        if (c != '\r') {
-            out << c;
-        }
+    // One line per object, with the line ends of this platform; whole runs between the
+    // carriage returns go to the stream at once.
+    std::size_t from = 0;
+    while (from < text.size()) {
+        const std::size_t cr = std::min(text.find('\r', from), text.size());
+        out.write(text.data() + from, static_cast<std::streamsize>(cr - from));
+        from = cr + 1;
     }
     out.flush();
     return out ? 0 : 1;
