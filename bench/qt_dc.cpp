@@ -4,9 +4,12 @@
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <cstdlib>
 #include <memory>
 
+#include "platform/qt/pixel_raster.h"
 #include "platform/qt/qt_image_dc.h"
 
 namespace {
@@ -33,6 +36,35 @@ void BM_NotXorCircle(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_NotXorCircle)->Arg(5)->Arg(300)->Arg(20000);
+
+// The same circle drawn by Qt's own painter, as a yardstick for the pixel-exact one.
+void BM_NotXorCircleByQt(benchmark::State& state) {
+    QImage image(1280, 800, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
+    painter.setPen(QPen(Qt::black, 0));
+    painter.setBrush(Qt::NoBrush);
+    const int r = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        painter.drawEllipse(QRect(640 - r, 400 - r, 2 * r, 2 * r));
+    }
+}
+BENCHMARK(BM_NotXorCircleByQt)->Arg(5)->Arg(300);
+
+// The pixels of a circle alone, without writing them.
+void BM_RasterCircle(benchmark::State& state) {
+    const int r = static_cast<int>(state.range(0));
+    const TRasterBox box{640 - r, 400 - r, 640 + r + 1, 400 + r + 1, 0, 800};
+    for (auto _ : state) {
+        TPenPattern pen;
+        TRunList ring;
+        TRunList inside;
+        RasterEllipse(box, pen, &ring, &inside);
+        benchmark::DoNotOptimize(ring.Runs().data());
+    }
+}
+BENCHMARK(BM_RasterCircle)->Arg(4)->Arg(300);
 
 void BM_FilledPoint(benchmark::State& state) {
     TQtImageDC dc(1280, 800, 96);
