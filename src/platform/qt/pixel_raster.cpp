@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <numbers>
 
 void TRunList::AddPixel(int x, int y) {
@@ -192,7 +193,147 @@ bool PatternDraws(const TPenPattern& pen, double angle, double radius) {
 
 }  // namespace
 
+namespace {
+
+// Collects runs of one column of spans: a span that continues the last one straight down, as
+// wide and where it was, lengthens it.
+class TColumnRuns {
+  public:
+    explicit TColumnRuns(TRunList* out) : out_(out) {}
+    ~TColumnRuns() { Flush(); }
+    TColumnRuns(const TColumnRuns&) = delete;
+    TColumnRuns& operator=(const TColumnRuns&) = delete;
+
+    void Add(int x0, int x1, int y) {
+        if (!out_ || x0 > x1) {
+            return;
+        }
+        if (open_.h > 0 && open_.x == x0 && open_.w == x1 - x0 + 1 && open_.y + open_.h == y) {
+            ++open_.h;
+            return;
+        }
+        Flush();
+        open_ = {x0, y, x1 - x0 + 1, 1};
+    }
+    void Flush() {
+        if (out_ && open_.h > 0) {
+            out_->Add(open_);
+        }
+        open_.h = 0;
+    }
+
+  private:
+    TRunList* out_;
+    TRun open_{0, 0, 0, 0};
+};
+
+// The pixels WalkEllipse visits, as whole runs: the outline's left and right parts of each row
+// and the inside between them.
+void SolidEllipse(const TRasterBox& box, TRunList* outline, TRunList* inside) {
+    if (box.right <= box.left || box.bottom <= box.top) {
+        return;
+    }
+    const TEllipseGeometry g(box);
+    const int first = std::max(box.top, box.clipTop);
+    const int last = std::min(box.bottom, box.clipBottom);
+    if (first >= last) {
+        return;
+    }
+    struct TSpan {
+        bool ok = false;
+        int x0 = 0, x1 = -1;
+    };
+    // Rows first - 1 to last. A row and its mirror image about the middle have centres at
+    // exactly opposite heights, so the lower one takes the span of the upper one.
+    std::vector<TSpan> spans(static_cast<std::size_t>(last - first + 2));
+    for (int y = first - 1; y <= last; ++y) {
+        TSpan& span = spans[static_cast<std::size_t>(y - first + 1)];
+        const int mirror = box.top + box.bottom - 1 - y;
+        if (mirror < y && mirror >= first - 1) {
+            span = spans[static_cast<std::size_t>(mirror - first + 1)];
+        } else {
+            span.ok = g.Row(box, y, span.x0, span.x1);
+        }
+    }
+    TColumnRuns left(outline), right(outline), middle(inside);
+    for (int y = first; y < last; ++y) {
+        const TSpan& up = spans[static_cast<std::size_t>(y - first)];
+        const TSpan& at = spans[static_cast<std::size_t>(y - first + 1)];
+        const TSpan& down = spans[static_cast<std::size_t>(y - first + 2)];
+        if (!at.ok) {
+            continue;
+        }
+        int i0 = at.x0 + 1;
+        int i1 = at.x1 - 1;
+        if (up.ok && down.ok) {
+            i0 = std::max({i0, up.x0, down.x0});
+            i1 = std::min({i1, up.x1, down.x1});
+        } else {
+            i1 = i0 - 1;
+        }
+        if (i0 > i1) {
+            left.Add(at.x0, at.x1, y);
+            continue;
+        }
+        left.Add(at.x0, i0 - 1, y);
+        right.Add(i1 + 1, at.x1, y);
+        middle.Add(i0, i1, y);
+    }
+}
+
+// The runs of a small solid ellipse in the box (0, 0, w, h), made once per size: points are
+// drawn from these marks. Moving a box by whole pixels moves its pixels with it.
+struct TEllipseMark {
+    TRunList outline;
+    TRunList inside;
+};
+
+constexpr int kLargestMark = 32;
+constexpr int kFarthestMark = 1 << 20;
+
+const TEllipseMark& EllipseMark(int w, int h) {
+    thread_local std::vector<std::unique_ptr<TEllipseMark>> marks(
+        static_cast<std::size_t>(kLargestMark * kLargestMark));
+    auto& mark = marks[static_cast<std::size_t>((w - 1) * kLargestMark + (h - 1))];
+    if (!mark) {
+        mark = std::make_unique<TEllipseMark>();
+        SolidEllipse({0, 0, w, h}, &mark->outline, &mark->inside);
+    }
+    return *mark;
+}
+
+void AddMoved(const TRunList& runs, int dx, int dy, TRunList* out) {
+    if (out) {
+        for (const TRun& r : runs.Runs()) {
+            out->Add({r.x + dx, r.y + dy, r.w, r.h});
+        }
+    }
+}
+
+// A solid ellipse from its mark when it has one and lies whole within the rows made.
+bool MarkedEllipse(const TRasterBox& box, TRunList* outline, TRunList* inside) {
+    const int w = box.right - box.left;
+    const int h = box.bottom - box.top;
+    if (w < 1 || h < 1 || w > kLargestMark || h > kLargestMark || box.top < box.clipTop ||
+        box.bottom > box.clipBottom || std::abs(box.left) > kFarthestMark ||
+        std::abs(box.top) > kFarthestMark) {
+        return false;
+    }
+    const TEllipseMark& mark = EllipseMark(w, h);
+    AddMoved(mark.outline, box.left, box.top, outline);
+    AddMoved(mark.inside, box.left, box.top, inside);
+    return true;
+}
+
+}  // namespace
+
 void RasterEllipse(const TRasterBox& box, TPenPattern& pen, TRunList* outline, TRunList* inside) {
+    if (pen.on <= 0) {
+        if (!MarkedEllipse(box, outline, inside)) {
+            SolidEllipse(box, outline, inside);
+        }
+        return;
+    }
     const TEllipseGeometry g(box);
     const double radius = (g.a + g.b) / 2;
     WalkEllipse(box, inside, [&](int x, int y) {
