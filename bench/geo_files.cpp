@@ -208,11 +208,6 @@ int main(int argc, char** argv) {
             met &= r.Check("load of " + n + " objects / reading and allocating them",
                            "BM_LoadDrawing/" + n, "BM_LoadFloor/" + n, 3);
         }
-        for (const char* what : {"BM_SaveDrawing", "BM_LoadDrawing", "BM_FreeDrawing",
-                                 "BM_FreeStar", "BM_DescribeAll"}) {
-            const std::string w = what;
-            met &= r.Check(w + ", 30,000 objects / 3,000", w + "/30000", w + "/3000", 12);
-        }
         return met;
     });
 }

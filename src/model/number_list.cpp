@@ -60,7 +60,12 @@ void TNumberList::Store(TStream& s) const {
 }
 
 bool TNumberList::Load(TStream& s) {
-    std::unique_ptr<TStreamable> object = Get(s);
+    const std::int16_t type = s.ReadInt16();
+    if (s.Good() && type == stPlainList && IsStreamTypeRegistered(stPlainList) &&
+        !TRecordNesting::Full()) {
+        return LoadPlainList(s);
+    }
+    std::unique_ptr<TStreamable> object = s.Good() && type != 0 ? GetOfType(s, type) : nullptr;
     if (!s.Good()) {
         return false;
     }
@@ -87,6 +92,51 @@ bool TNumberList::Load(TStream& s) {
         }
         items_.push_back(number->number);
     }
+    return true;
+}
+
+// What the plain collection's loader and the conversion above make of the record, without an
+// object per number: any other item still goes through its own loader and fails the list.
+bool TNumberList::LoadPlainList(TStream& s) {
+    TRecordNesting list;
+    TCollectionHeader h;
+    if (!ReadCollectionHeader(s, h)) {
+        return false;
+    }
+    const bool numbers = IsStreamTypeRegistered(stObjNumber);
+    std::vector<std::int16_t> loaded;
+    loaded.reserve(static_cast<std::size_t>(h.count));
+    bool foreign = false;
+    for (int i = 0; i < h.count && s.Good(); ++i) {
+        const std::int16_t type = s.ReadInt16();
+        if (!s.Good() || type == 0) {
+            continue;  // an absent entry names no object
+        }
+        if (type == stObjNumber && numbers && !TRecordNesting::Full()) {
+            const std::int16_t n = s.ReadInt16();
+            if (s.Good()) {
+                loaded.push_back(n);
+            }
+            continue;
+        }
+        const std::unique_ptr<TStreamable> item = GetOfType(s, type);
+        if (const auto* number = dynamic_cast<const TObjNumber*>(item.get())) {
+            loaded.push_back(number->number);
+        } else if (item) {
+            foreign = true;
+        }
+    }
+    if (!s.Good()) {
+        return false;
+    }
+    Clear();
+    limit_ = h.limit;
+    delta_ = h.delta;
+    if (foreign) {
+        s.SetError(stGetError);
+        return false;
+    }
+    items_ = std::move(loaded);
     return true;
 }
 

@@ -64,6 +64,7 @@ class TNumberList {
     bool Load(TStream& s);
 
   private:
+    bool LoadPlainList(TStream& s);
     std::vector<std::int16_t>::iterator Begin() {
         return items_.begin() + static_cast<long>(head_);
     }
