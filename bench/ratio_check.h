@@ -16,11 +16,16 @@ class TRatioReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration) {
-                continue;  // means and deviations would count as times of their own
-            }
             const std::string name = run.run_name.function_name +
                                      (run.run_name.args.empty() ? "" : "/" + run.run_name.args);
+            if (run.run_type != Run::RT_Iteration) {
+                // Means and deviations would count as times of their own; the median stands
+                // in for the repetitions when only aggregates are reported.
+                if (run.aggregate_name == "median") {
+                    medians_[name] = run.GetAdjustedRealTime();
+                }
+                continue;
+            }
             if (run.error_occurred) {
                 failed_.push_back(name);
             } else {
@@ -57,7 +62,8 @@ class TRatioReporter : public benchmark::ConsoleReporter {
     double Median(const std::string& name) const {
         const auto it = times_.find(name);
         if (it == times_.end() || it->second.empty()) {
-            return 0;
+            const auto median = medians_.find(name);
+            return median != medians_.end() ? median->second : 0;
         }
         std::vector<double> t = it->second;
         std::sort(t.begin(), t.end());
@@ -66,6 +72,7 @@ class TRatioReporter : public benchmark::ConsoleReporter {
     }
 
     std::map<std::string, std::vector<double>> times_;
+    std::map<std::string, double> medians_;
     std::vector<std::string> failed_;
 };
 

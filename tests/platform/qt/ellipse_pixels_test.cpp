@@ -54,31 +54,32 @@ std::uint64_t PicturesOf(const TBox& b, int mode) {
     return h;
 }
 
+constexpr TBox kBoxes[] = {
+    {"1x1", 2, 2, 3, 3, 5, 5},
+    {"2x2", 2, 2, 4, 4, 6, 6},
+    {"3x3", 2, 2, 5, 5, 7, 7},
+    {"4x4", 2, 2, 6, 6, 8, 8},
+    {"5x5", 2, 2, 7, 7, 9, 9},
+    {"6x6", 2, 2, 8, 8, 10, 10},
+    {"7x7", 2, 2, 9, 9, 11, 11},
+    {"8x8", 2, 2, 10, 10, 12, 12},
+    {"9x9", 2, 2, 11, 11, 13, 13},
+    {"10x10", 2, 2, 12, 12, 14, 14},
+    {"11x11", 2, 2, 13, 13, 15, 15},
+    {"13x13", 2, 2, 15, 15, 17, 17},
+    {"3x7", 2, 2, 5, 9, 7, 11},
+    {"20x9", 2, 2, 22, 11, 24, 13},
+    {"9x20", 2, 2, 11, 22, 13, 24},
+    {"61x61", 3, 3, 64, 64, 67, 67},
+    {"601x401", 5, 5, 606, 406, 611, 411},
+    {"partly outside", -7, -5, 13, 11, 20, 16},
+    {"radius 20000, clipped", 100 - 20000, 75, 100 + 20001, 75 + 40001, 200, 150},
+};
+
 TEST(EllipsePixels, EverySizeStyleAndModeKeepsItsPixels) {
-    const TBox boxes[] = {
-        {"1x1", 2, 2, 3, 3, 5, 5},
-        {"2x2", 2, 2, 4, 4, 6, 6},
-        {"3x3", 2, 2, 5, 5, 7, 7},
-        {"4x4", 2, 2, 6, 6, 8, 8},
-        {"5x5", 2, 2, 7, 7, 9, 9},
-        {"6x6", 2, 2, 8, 8, 10, 10},
-        {"7x7", 2, 2, 9, 9, 11, 11},
-        {"8x8", 2, 2, 10, 10, 12, 12},
-        {"9x9", 2, 2, 11, 11, 13, 13},
-        {"10x10", 2, 2, 12, 12, 14, 14},
-        {"11x11", 2, 2, 13, 13, 15, 15},
-        {"13x13", 2, 2, 15, 15, 17, 17},
-        {"3x7", 2, 2, 5, 9, 7, 11},
-        {"20x9", 2, 2, 22, 11, 24, 13},
-        {"9x20", 2, 2, 11, 22, 13, 24},
-        {"61x61", 3, 3, 64, 64, 67, 67},
-        {"601x401", 5, 5, 606, 406, 611, 411},
-        {"partly outside", -7, -5, 13, 11, 20, 16},
-        {"radius 20000, clipped", 100 - 20000, 75, 100 + 20001, 75 + 40001, 200, 150},
-    };
     const struct {
         int mode;
-        std::uint64_t hashes[std::size(boxes)];
+        std::uint64_t hashes[std::size(kBoxes)];
     } expected[] = {
         {R2_COPYPEN,
          {0x6a089ae1dc76e3ecull, 0x129c6ef78d6b66fdull, 0xc37d476ed00719f9ull,
@@ -106,9 +107,9 @@ TEST(EllipsePixels, EverySizeStyleAndModeKeepsItsPixels) {
           0xaac77cd922e5dc8dull}},
     };
     for (const auto& e : expected) {
-        for (std::size_t i = 0; i < std::size(boxes); ++i) {
-            const std::uint64_t h = PicturesOf(boxes[i], e.mode);
-            EXPECT_EQ(h, e.hashes[i]) << boxes[i].what << ", mode " << e.mode;
+        for (std::size_t i = 0; i < std::size(kBoxes); ++i) {
+            const std::uint64_t h = PicturesOf(kBoxes[i], e.mode);
+            EXPECT_EQ(h, e.hashes[i]) << kBoxes[i].what << ", mode " << e.mode;
         }
     }
 }
