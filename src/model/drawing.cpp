@@ -13,41 +13,48 @@ TDrawing* loadingDrawing = nullptr;
 
 }  // namespace
 
-// A delete with dependants under way: the objects it freed, kept until it ends so that their
-// places stay gaps, and for each number the objects that held it in their parents or children
+// A delete with dependants under way: the places of the objects it freed stay gaps until it
+// ends, and for each number it knows the objects that held it in their parents or children
 // when it began (one pass over the drawing in place of one per freed object).
 struct TDrawing::TRemoval {
     explicit TRemoval(const TDrawing& d) {
+        // An empty parent slot names nothing: whatever a holder of 0 would do to its parent
+        // 0 changes nothing.
         auto each = [&](auto&& f) {
             for (int i = 0; i < d.Count(); ++i) {
-                TGeoObject* o = d.At(i);
+                const TGeoObject* o = d.At(i);
                 for (std::int16_t m : o->parents) {
-                    f(m, o);
+                    if (m != 0) {
+                        f(m, i);
+                    }
                 }
                 for (std::int16_t m : o->children.Items()) {
-                    f(m, o);
+                    f(m, i);
                 }
             }
         };
-        each([&](std::int16_t m, TGeoObject*) {
+        start.resize(static_cast<std::size_t>(std::max<int>(d.nextNumber, 0)) + 2);
+        each([&](std::int16_t m, int) {
             const auto k = static_cast<std::size_t>(std::abs(m)) + 1;
-            start.resize(std::max(start.size(), k + 1));
+            if (k + 1 > start.size()) {
+                start.resize(k + 1);
+            }
             ++start[k];
         });
         for (std::size_t k = 1; k < start.size(); ++k) {
             start[k] += start[k - 1];
         }
         holders.resize(start.empty() ? 0 : start.back());
-        std::vector<std::size_t> next(start);
-        each([&](std::int16_t m, TGeoObject* o) {
-            holders[next[static_cast<std::size_t>(std::abs(m))]++] = o;
+        std::vector<std::uint32_t> next(start);
+        each([&](std::int16_t m, int i) {
+            holders[next[static_cast<std::size_t>(std::abs(m))]++] = i;
         });
         erased.resize(holders.size());
     }
 
     // The entries of |m| in the children of o that may still be there: how often o held it
     // at first, less those taken away since. Null when o held it not at all.
-    int* Left(const TGeoObject* o, std::int16_t m) {
+    int* Left(const TDrawing& d, const TGeoObject* o, std::int16_t m) {
         const auto k = static_cast<std::size_t>(std::abs(m));
         if (k + 1 >= start.size()) {
             return nullptr;
@@ -55,7 +62,7 @@ struct TDrawing::TRemoval {
         int* first = nullptr;
         int held = 0;
         for (std::size_t i = start[k]; i < start[k + 1]; ++i) {
-            if (holders[i] == o) {
+            if (d.At(holders[i]) == o) {
                 first = first ? first : &erased[i];
                 ++held;
             }
@@ -66,12 +73,12 @@ struct TDrawing::TRemoval {
         return first;
     }
 
-    std::vector<std::unique_ptr<TGeoObject>> freed;
-    std::vector<std::size_t> start;  // holders of |m| from start[|m|] to start[|m| + 1]
-    std::vector<TGeoObject*> holders;
+    std::vector<std::uint32_t> start;  // holders of |m| from start[|m|] to start[|m| + 1]
+    // By index: no object moves while the delete runs, and a freed one leaves a gap.
+    std::vector<int> holders;
     std::vector<int> erased;  // per first entry of a holder: the entries of it taken away
     int left = 0;
-    bool holdersKnown = true;  // false once an object came in meanwhile
+    bool holdersKnown = true;  // false once an object came in or moved meanwhile
     int firstGap = -1;
     int activeGaps = 0;
 };
@@ -226,6 +233,9 @@ void TDrawing::InsertAt(int index, std::unique_ptr<TGeoObject> object) {
 }
 
 std::unique_ptr<TGeoObject> TDrawing::DetachAt(int index) {
+    if (removal_) {
+        removal_->holdersKnown = false;
+    }
     std::unique_ptr<TGeoObject> object = items_.Detach(static_cast<std::size_t>(index));
     Reindex(index);
     IndexRemove(object->Number());
@@ -263,8 +273,7 @@ void TDrawing::Retire(int index) {
     if (index <= activeEnd) {
         ++r.activeGaps;
     }
-    object->Dismantle();
-    r.freed.push_back(std::move(object));
+    Destroy(std::move(object));
 }
 
 void TDrawing::EndRemoval() {
@@ -284,7 +293,7 @@ void TDrawing::EraseChildEntries(TGeoObject& holder, std::int16_t n, bool anySig
     int* erased = nullptr;
     int left = -1;
     if (removal_ && removal_->holdersKnown) {
-        erased = removal_->Left(&holder, n);
+        erased = removal_->Left(*this, &holder, n);
         if (!erased) {
             return;
         }
@@ -309,9 +318,8 @@ void TDrawing::ForEachHolder(std::int16_t n, const std::function<void(TGeoObject
         const auto k = static_cast<std::size_t>(std::abs(n));
         for (std::size_t i = k + 1 < r.start.size() ? r.start[k] : 0;
              k + 1 < r.start.size() && i < r.start[k + 1]; ++i) {
-            // Freed objects live on until the delete ends, so asking them is safe.
-            if (IndexOfNumber(r.holders[i]->Number()) >= 0 && IndexOf(*r.holders[i]) >= 0) {
-                f(*r.holders[i]);
+            if (TGeoObject* o = At(r.holders[i])) {  // a freed one left a gap
+                f(*o);
             }
         }
         return;
@@ -324,6 +332,9 @@ void TDrawing::ForEachHolder(std::int16_t n, const std::function<void(TGeoObject
 }
 
 void TDrawing::Move(int from, int to) {
+    if (removal_) {
+        removal_->holdersKnown = false;
+    }
     std::unique_ptr<TGeoObject> object = items_.Detach(static_cast<std::size_t>(from));
     items_.Insert(static_cast<std::size_t>(to), std::move(object));
     Reindex(std::min(from, to));
