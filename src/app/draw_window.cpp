@@ -1,6 +1,7 @@
 #include "app/draw_window.h"
 
 #include <QKeyEvent>
+#include <algorithm>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -10,11 +11,14 @@
 #include "construct/keys.h"
 #include "files/drawing_files.h"
 #include "files/geo_document.h"
+#include "model/geo_object.h"
 #include "model/model_context.h"
 #include "settings/display_settings.h"
 #include "ui/pictures.h"
 
 namespace {
+
+constexpr int kOpaqueDrawMode = 2;
 
 TMouseEvent MouseEvent(const QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
@@ -33,7 +37,10 @@ TDrawWindow::TDrawWindow(QWidget* parent, THost& host, TGeoDocument& document)
       host_(host),
       document_(document),
       screen_(1, 1, parent != nullptr ? parent->logicalDpiX() : 96),
-      core_(host, document) {
+      core_(host, document),
+      blinkTimer_([this] { ShowChanges(); }),
+      layer_(core_, document.Context()) {
+    screen_.SetChangeListener([this](const QRect& r, bool clipped) { Changed(r, clipped); });
     TQtDialogLinks links;
     links.mode = [this] { return core_.state.commandMode; };
     links.postCommand = [this](int command) { PostCommand(command); };
@@ -93,45 +100,145 @@ void TDrawWindow::Place(int clientWidth, int clientHeight, int toolBarHeight, in
 
 void TDrawWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    layer_.Drop();
     screen_.Resize(width(), height());
     core_.Resize(width(), height());
     Invalidate(true);
 }
 
 void TDrawWindow::RepaintNow() {
-    screen_.Clear();
-    ++clears_;
-    core_.Paint(screen_);
-    eraseDue_ = false;
-    drawDue_ = false;
-    repaint();
+    eraseDue_ = true;
+    ShowChanges();
 }
 
 void TDrawWindow::Invalidate(bool erase) {
-    if (erase || document_.Context().Settings().drawMode != 2) {
+    if (erase) {
         eraseDue_ = true;
-    } else {
-        drawDue_ = true;
+    } else if (!eraseDue_ && !changed_.Empty()) {
+        // Now, before anything drawn for the moment only (a rubber band) falls into the area.
+        drawing_ = true;
+        Redraw();
+        drawing_ = false;
     }
-    update();
+    ScheduleShow();
 }
 
-void TDrawWindow::DrawPending() {
+void TDrawWindow::Changed(const QRect& r, bool clipped) {
+    const std::int16_t object = document_.Context().output.drawingObject;
+    if (object > 0 && !clipped) {
+        bounds_.Add(object, r);
+    } else if (object <= 0 && !drawing_) {
+        boundsStale_ = true;
+    }
+    if (drawing_) {
+        return;
+    }
+    if (object > 0) {
+        const auto n = static_cast<std::size_t>(object);
+        if (n >= stepMoving_.size()) {
+            stepMoving_.resize(n + 1, false);
+        }
+        stepMoving_[n] = true;
+    }
+    changed_.Add(r & screen_.Image().rect());
+    ScheduleShow();
+}
+
+void TDrawWindow::ScheduleShow() {
+    if (showPosted_) {
+        return;
+    }
+    showPosted_ = true;
+    QMetaObject::invokeMethod(
+        this, [this] { ShowChanges(); }, Qt::QueuedConnection);
+}
+
+void TDrawWindow::ShowChanges() {
+    showPosted_ = false;
+    const QRegion area = DrawPending();
+    if (!area.isEmpty() && isVisible()) {
+        repaint(area);
+    }
+}
+
+QRegion TDrawWindow::DrawPending() {
+    drawing_ = true;
+    QRegion area;
     if (eraseDue_) {
-        screen_.Clear();
-        ++clears_;
-        core_.Paint(screen_);
-    } else if (drawDue_) {
-        core_.Paint(screen_);
+        PaintAll();
+        area = screen_.Image().rect();
+    } else {
+        for (const QRect& r : changed_.Rects()) {
+            area += r;
+        }
     }
     eraseDue_ = false;
-    drawDue_ = false;
+    changed_.Clear();
+    drawing_ = false;
+    return area;
 }
 
-void TDrawWindow::paintEvent(QPaintEvent*) {
-    DrawPending();
+void TDrawWindow::PaintAll() {
+    bounds_.Reset();
+    boundsStale_ = false;
+    layer_.Drop();
+    layerRefused_ = false;
+    screen_.Clear();
+    ++clears_;
+    core_.Paint(screen_);
+}
+
+void TDrawWindow::Redraw() {
+    std::vector<bool> moving;
+    moving.swap(stepMoving_);
+    if (boundsStale_) {
+        // Something drew that belongs to no object: every object is drawn, and so found again.
+        PaintAll();
+        changed_.Add(screen_.Image().rect());
+        return;
+    }
+    const bool dragging =
+        core_.buttonDown && std::find(moving.begin(), moving.end(), true) != moving.end();
+    bool layered = dragging && layer_.Holds(moving);
+    for (const QRect& r : changed_.Rects()) {
+        if (layered && layer_.Compose(screen_, r, bounds_)) {
+            continue;
+        }
+        if (layered) {
+            layered = false;
+            layer_.Drop();
+            layerRefused_ = true;
+        }
+        RedrawArea(r);
+    }
+    if (dragging && !layerRefused_ && !layer_.Holds(moving)) {
+        // The next steps of this drag are made from the objects that stand still.
+        layerRefused_ =
+            !layer_.Build(screen_.Image().size(), screen_.DeviceCaps(TDeviceCap::LogPixelsX),
+                          moving, document_.Context().Settings().drawMode != kOpaqueDrawMode);
+    }
+}
+
+void TDrawWindow::RedrawArea(const QRect& r) {
+    const TRect area{r.left(), r.top(), r.right() + 1, r.bottom() + 1};
+    screen_.SetClipRect(area);
+    TLogBrush white;
+    white.colour = RGB(255, 255, 255);
+    screen_.FillRect(area, white);
+    core_.Paint(screen_, [this, &r](const TGeoObject& object, int) {
+        return bounds_.MayReach(object.Number(), r);
+    });
+    screen_.ClearClipRect();
+}
+
+void TDrawWindow::paintEvent(QPaintEvent* event) {
+    // An expose may come before the queued step that shows the changes.
+    const QRegion due = DrawPending();
     QPainter painter(this);
-    painter.drawImage(0, 0, screen_.Image());
+    painter.drawImage(event->rect(), screen_.Image(), event->rect());
+    if (!due.isEmpty()) {
+        update(due - event->region());
+    }
 }
 
 void TDrawWindow::SetShape(TCursorShape shape) {
@@ -173,6 +280,8 @@ void TDrawWindow::mousePressEvent(QMouseEvent* event) {
 void TDrawWindow::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         core_.LeftUp(MouseEvent(event));
+        layer_.Drop();
+        layerRefused_ = false;
     }
 }
 
@@ -186,6 +295,8 @@ void TDrawWindow::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void TDrawWindow::mouseMoveEvent(QMouseEvent* event) {
     core_.MouseMove(MouseEvent(event));
+    // A drag step or a rubber band is seen while the mouse moves, not after it stops.
+    ShowChanges();
 }
 
 void TDrawWindow::KeyDown(QKeyEvent* event) {

@@ -1,18 +1,25 @@
 #pragma once
 // The drawing window: shows the persistent backing image that the drawing paints into and
-// hands every mouse and key event of the drawing area to the interaction core.
+// hands every mouse and key event of the drawing area to the interaction core. Whatever is
+// drawn into the image reaches the screen when control returns to the event loop, and at once
+// after each mouse move and blink step.
 
 #include <QCursor>
+#include <QRegion>
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <memory>
 
+#include "app/dirty_rects.h"
+#include "app/drag_layer.h"
+#include "app/object_bounds.h"
 #include "app/qt_dialogs.h"
+#include "app/showing_timer.h"
 #include "construct/construct_modes.h"
 #include "construct/host.h"
 #include "construct/interaction.h"
 #include "platform/qt/qt_image_dc.h"
-#include "platform/qt/qt_timer.h"
 
 class TGeoDocument;
 
@@ -42,9 +49,12 @@ class TDrawWindow : public QWidget {
 
     // Clears the image and draws everything now.
     void RepaintNow();
-    // Draws everything at the next paint, over the image or (erase) on a cleared one. Only
-    // opaque drawing can draw over what is there.
+    // With erase: at the next return to the event loop, clears the image and draws everything.
+    // Without: draws the part of the image that changed since it was last shown anew from the
+    // objects at once, which removes what erasing in white or exclusive-or left behind.
     void Invalidate(bool erase);
+    // Brings what was drawn and the invalidations due onto the screen now.
+    void ShowChanges();
     // How often the image was cleared for a full repaint.
     int ClearCount() const { return clears_; }
 
@@ -69,7 +79,16 @@ class TDrawWindow : public QWidget {
     void keyReleaseEvent(QKeyEvent* event) override;
 
   private:
-    void DrawPending();
+    void Changed(const QRect& r, bool clipped);
+    void ScheduleShow();
+    // Carries out the due invalidation; returns the part of the image to show.
+    QRegion DrawPending();
+    // Clears the image and draws every object, which finds where each object lies anew.
+    void PaintAll();
+    // Draws the changed rectangles anew: during a drag from the objects that stand still and
+    // the moving ones, otherwise cleared and drawn from every object that may reach into them.
+    void Redraw();
+    void RedrawArea(const QRect& r);
 
     THost& host_;
     TGeoDocument& document_;
@@ -77,11 +96,22 @@ class TDrawWindow : public QWidget {
     TInteraction core_;
     std::unique_ptr<TQtDialogs> dialogs_;
     std::unique_ptr<TConstructModes> modes_;
-    TQtTimer blinkTimer_;
+    TShowingTimer blinkTimer_;
+    TDragLayer layer_;
+    // The objects of this drag cannot be combined from layers; they are drawn anew each step.
+    bool layerRefused_ = false;
     std::map<TCursorShape, QCursor> cursors_;
     TCursorShape shape_ = TCursorShape::Arrow;
     bool loadAtStart_ = false;
     bool eraseDue_ = true;
-    bool drawDue_ = false;
+    bool showPosted_ = false;
+    // Set while the window draws the image itself, which it shows in the same step.
+    bool drawing_ = false;
+    TDirtyRects changed_;
+    TObjectBounds bounds_;
+    // The objects that drew since the last redraw, by number.
+    std::vector<bool> stepMoving_;
+    // Something was drawn that belongs to no one object, so the bounds may miss a picture.
+    bool boundsStale_ = true;
     int clears_ = 0;
 };

@@ -12,6 +12,7 @@
 
 #include "app/draw_window.h"
 #include "app/fatal_exit.h"
+#include "app/help_key_hook.h"
 #include "app/help_viewer.h"
 #include "app/main_menu.h"
 #include "app/main_menu_table.h"
@@ -96,6 +97,7 @@ TMainWindow::TMainWindow(TMainWindowEnv env)
         messages_ = ownMessages_.get();
     }
     help_ = env_.help != nullptr ? env_.help : new THelpViewer(env_.files.helpPath, this);
+    new THelpKeyHook([this] { Help(drawWindow_->Core().state.commandMode, HELP_CONTEXT); }, this);
 
     QSize screen = env_.screen;
     if (screen.isEmpty() && QGuiApplication::primaryScreen() != nullptr) {
@@ -433,7 +435,11 @@ void TMainWindow::ToolPressed(int, int button, int page) {
 
 void TMainWindow::ToolReleased(int flags, int button, int page) {
     TInteraction& core = drawWindow_->Core();
-    lastToolButton_ = (static_cast<std::uint32_t>(page) << 16) | static_cast<std::uint32_t>(button);
+    // A form or colour choice is no command button: releasing it would undo the choice.
+    if (page != kFormPage || button == kFormHelpButton) {
+        lastToolButton_ =
+            (static_cast<std::uint32_t>(page) << 16) | static_cast<std::uint32_t>(button);
+    }
     if (!(flags & TToolBar::kButtonDownFlag)) {
         // Only a command button that was let go cancels; a click on a tab or on the form and
         // colour page, whose radio buttons go up and down, keeps the running mode.
@@ -486,6 +492,12 @@ void TMainWindow::keyPressEvent(QKeyEvent* event) {
     event->accept();
 }
 
+void TMainWindow::keyReleaseEvent(QKeyEvent* event) {
+    // Releases take the presses' way, or a state begun by a press (B) would never end.
+    drawWindow_->KeyUp(event);
+    event->accept();
+}
+
 bool TMainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == client_ && event->type() == QEvent::Resize) {
         Layout();
@@ -529,7 +541,7 @@ void TMainWindow::closeEvent(QCloseEvent* event) {
 
 bool TMainWindow::CanClose() {
     TGeoDocument& document = *env_.document;
-    if (!document.modified || document.Drawing().Count() <= kCoordinateSystemObjects) {
+    if (document.Drawing().Count() <= kCoordinateSystemObjects || !document.Changed()) {
         return true;
     }
     const int answer = MessageByNumber(*messages_, kTextUnsaved, kCaptionAttention,
@@ -540,7 +552,7 @@ bool TMainWindow::CanClose() {
     if (answer == IDYES) {
         drawWindow_->Core().Command(kCmdSave);
         // A save that did not happen must not lose the drawing.
-        return !document.modified;
+        return !document.Changed();
     }
     return true;
 }

@@ -1,7 +1,6 @@
 #include "construct/constructions.h"
 
 #include <cmath>
-#include <cstdio>
 #include <memory>
 
 #include "construct/construct_modes.h"
@@ -43,6 +42,7 @@
 #include "model/term_circle.h"
 #include "platform/messagebox.h"
 #include "platform/messages.h"
+#include "platform/number_text.h"
 #include "platform/strings.h"
 
 namespace {
@@ -313,7 +313,6 @@ void TConstructions::RubberRelease(const TMouseEvent& event) {
         } else {
             Make<TBaseCircle>(sx, sy, ex, ey);
         }
-        modes_.Document().modified = true;
         modes_.Host().WatchedValuesChanged();
     } else if (MessageByNumber(Messages(), line ? kTextLineNotPulled : kTextCircleNotPulled,
                                kCaptionAttention, MB_RETRYCANCEL | MB_ICONSTOP) == IDRETRY) {
@@ -391,6 +390,10 @@ void TConstructions::StartTermCommand(int command) {
         modes_.Enter(command);
         return;
     }
+    // The other term command's dialog must not stay open with its own text and range.
+    if (core.state.commandMode == kModeTermPick) {
+        core.Escape();
+    }
     termCommand_ = command;
     const bool radius = command == 129;
     modes_.Enter(kModeTermPick);
@@ -406,9 +409,18 @@ void TConstructions::StartTermCommand(int command) {
 
 void TConstructions::TermConfirmed() {
     modes_.Dialogs().ForgetTermInput();
-    if (termCommand_ == 129) {
+    // Mode 94 gives way without an Escape, which would end a Shift repeat.
+    int& mode = modes_.Core().state.commandMode;
+    if (mode == kModeTermPick) {
+        mode = 0;
+    }
+    EnterTermMode(termCommand_);
+}
+
+void TConstructions::EnterTermMode(int command) {
+    if (command == 129) {
         modes_.Enter(129);
-    } else if (termCommand_ == 139) {
+    } else if (command == 139) {
         modes_.Enter(std::fabs(termValue) > kEpsilon ? 139 : kModeAngleLineZero);
     }
 }
@@ -427,9 +439,7 @@ void TConstructions::AngleLine(int mode, const TPickList& picks) {
         if (m * w < 0) {
             w = -w;
         }
-        char text[32];
-        std::snprintf(text, sizeof text, "%6.2f", w);
-        angleText = text;
+        angleText = FixedText(w, 6, 2);
         // The orientation point was only a help for this command.
         if (drawing.IndexOfNumber(o) > modes_.Core().stepStart) {
             drawing.DeleteWithDependants(o);
@@ -445,6 +455,10 @@ void TConstructions::AngleMeasure(const TPickList& picks) {
     if (drawing.FindEquivalent(kAngle, picks.slot[0], picks.slot[1], picks.slot[2], 0, {}, angle)) {
         if (drawing.IndexOfNumber(angle) > drawing.activeEnd) {
             drawing.Reactivate(angle);
+        }
+        // A measure of an angle that is not to be seen would point at nothing.
+        if (TGeoObject* found = drawing.ObjectByNumber(angle)) {
+            found->SetVisible(true);
         }
     } else {
         angle = Make<TAngle>(picks.slot[0], picks.slot[1], picks.slot[2])->Number();
@@ -505,7 +519,6 @@ void TConstructions::PointWithCoordinates() {
     double y = 0;
     if (modes_.Dialogs().AskCoordinates(x, y)) {
         Make<TCoordPoint>(x, y);
-        modes_.Document().modified = true;
         modes_.Host().WatchedValuesChanged();
     } else {
         core.state.repeatCommand = false;

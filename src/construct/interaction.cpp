@@ -87,6 +87,7 @@ void TInteraction::SetUp(int width, int height) {
         const TRealPoint centre = ctx.RangeCentre();
         Drawing().CreateCoordinateSystem(centre.x, centre.y, Settings().coordGridSpacing,
                                          Settings().coordSystemVisible);
+        document_.MarkUnchanged();
     }
 }
 
@@ -96,7 +97,7 @@ void TInteraction::Resize(int width, int height) {
     document_.Context().area = {width, height};
 }
 
-void TInteraction::Paint(TDC& dc) {
+void TInteraction::Paint(TDC& dc, const TPaintFilter& filter, bool withFrame) {
     TModelContext& ctx = document_.Context();
     TDC* previous = ctx.output.dc;
     ctx.output.dc = &dc;
@@ -106,11 +107,26 @@ void TInteraction::Paint(TDC& dc) {
         last = std::min(last, stepStart);
     }
     for (int i = 0; i <= last; ++i) {
-        drawing.At(i)->Draw();
+        TGeoObject* object = drawing.At(i);
+        if (!filter || filter(*object, i)) {
+            const TDrawingObjectScope scope(ctx.output, object->Number());
+            object->Draw();
+        }
     }
-    if (selection.State() == TSelectionRect::kFixed) {
-        selection.DrawFrame(ctx);
+    ctx.output.dc = previous;
+    if (withFrame) {
+        PaintFrame(dc);
     }
+}
+
+void TInteraction::PaintFrame(TDC& dc) {
+    if (selection.State() != TSelectionRect::kFixed) {
+        return;
+    }
+    TModelContext& ctx = document_.Context();
+    TDC* previous = ctx.output.dc;
+    ctx.output.dc = &dc;
+    selection.DrawFrame(ctx);
     ctx.output.dc = previous;
 }
 
@@ -177,8 +193,6 @@ void TInteraction::LeftUp(const TMouseEvent& event) {
             IdleRelease();
             break;
         case kModeMoveLabel:
-            LabelRelease();
-            break;
         case kModeMoveSheet:
             EndMode();
             break;
@@ -202,11 +216,6 @@ void TInteraction::IdleRelease() {
     }
     EndMode();
     DropUndefinedLocusLines();
-}
-
-void TInteraction::LabelRelease() {
-    drag_.Drop(Drawing());
-    EndMode();
 }
 
 void TInteraction::DropUndefinedLocusLines() {
@@ -285,9 +294,8 @@ void TInteraction::IdleMove(const TMouseEvent& event) {
     if (drag_.Number() != 0) {
         drag_.Follow(Drawing(), {event.x, event.y});
         host_.WatchedValuesChanged();
-        if (Settings().drawMode == kOpaqueDrawing) {
-            host_.Invalidate(false);
-        }
+        // Erasing in white or by exclusive-or can damage what lies under the old pictures.
+        host_.Invalidate(false);
         return;
     }
     selection.Move(document_.Context(), {event.x, event.y});
@@ -520,6 +528,12 @@ void TInteraction::Repeat() {
         MessageByNumber(host_.Messages(), kTextCannotRepeat, kCaptionAttention, MB_ICONSTOP);
         return;
     }
+    if (document_.Context().locusState == kLocusChosen) {
+        EndMode();
+    }
+    if (modes_ != nullptr && modes_->Reenter(state.lastCommand)) {
+        return;
+    }
     Command(state.lastCommand);
 }
 
@@ -535,21 +549,20 @@ void TInteraction::Escape() {
 
 void TInteraction::EndMode() {
     buttonDown = false;
-    drag_.Clear();
     TDrawing& drawing = Drawing();
+    // A text dragged when the mode is cut short must still leave its dragging state.
+    drag_.Drop(drawing);
     drawing.HideTemporarilyShown();
     if (blinking) {
         drawing.StopBlink(host_.BlinkTimer());
         blinking = false;
     }
-    if (Settings().drawMode == kOpaqueDrawing) {
-        host_.Invalidate(false);
-    }
+    host_.Invalidate(false);
     if (state.commandMode > 0) {
         state.lastCommand = state.commandMode;
     }
     std::int16_t& locusState = document_.Context().locusState;
-    if (locusState == kLocusChosen) {
+    if (locusState == kLocusChosen || locusState == kLocusRecording) {
         SetDrawMode(false);
     }
     locusState = 0;
@@ -582,6 +595,8 @@ void TInteraction::SetDrawMode(bool rubberBand) {
     }
     if (settings.drawMode == kRubberBandDrawing) {
         settings.drawMode = kOpaqueDrawing;
+        // The picture was drawn by exclusive-or, which leaves crossings white.
+        host_.Invalidate(true);
     }
     document_.Context().ApplyDisplayMode(screen);
 }

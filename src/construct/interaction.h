@@ -5,6 +5,7 @@
 // TCommandModes.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "construct/command_modes.h"
@@ -15,6 +16,7 @@
 
 class TDC;
 class TDrawing;
+class TGeoObject;
 class TGeoDocument;
 class THost;
 struct TDisplaySettings;
@@ -59,8 +61,12 @@ class TInteraction {
     int ClientHeight() const { return height_; }
 
     // Draws every active object (during replay up to the replay position) and a fixed
-    // selection rectangle into dc.
-    void Paint(TDC& dc);
+    // selection rectangle into dc. A filter, given the object and its position, lets through
+    // the objects to draw.
+    using TPaintFilter = std::function<bool(const TGeoObject&, int position)>;
+    void Paint(TDC& dc, const TPaintFilter& filter = {}, bool withFrame = true);
+    // The fixed selection rectangle alone, which is always drawn last.
+    void PaintFrame(TDC& dc);
 
     void LeftDown(const TMouseEvent& event);
     void LeftUp(const TMouseEvent& event);
@@ -111,7 +117,6 @@ class TInteraction {
     void IdlePress(const TMouseEvent& event);
     void IdleMove(const TMouseEvent& event);
     void IdleRelease();
-    void LabelRelease();
     void DropUndefinedLocusLines();
     void ChooseCursor();
     void UpdateReadout(TRealPoint mouse);

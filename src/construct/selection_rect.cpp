@@ -26,12 +26,12 @@ void TSelectionRect::Move(TModelContext& ctx, TPoint to) {
             std::abs(to.y - anchor_.y) > kDrawDistance) {
             corner_ = to;
             state_ = kDrawn;
-            DrawExclusiveOr(ctx);
+            DrawFrame(ctx);
         }
     } else if (state_ == kDrawn) {
-        DrawExclusiveOr(ctx);
+        DrawFrame(ctx);
         corner_ = to;
-        DrawExclusiveOr(ctx);
+        DrawFrame(ctx);
     }
 }
 
@@ -45,24 +45,24 @@ void TSelectionRect::Release() {
 
 void TSelectionRect::Erase(TModelContext& ctx) {
     if (state_ == kDrawn || state_ == kFixed) {
-        DrawExclusiveOr(ctx);
+        DrawFrame(ctx);
     }
     state_ = kNone;
 }
 
-void TSelectionRect::DrawFrame(TModelContext& ctx) const {
+void TSelectionRect::Outline(TModelContext& ctx) const {
     ctx.SelectPen(kFramePen);
     ctx.SelectNullBrush();
     DrawRect(ctx, std::min(anchor_.x, corner_.x), std::min(anchor_.y, corner_.y),
              std::max(anchor_.x, corner_.x), std::max(anchor_.y, corner_.y));
 }
 
-void TSelectionRect::DrawExclusiveOr(TModelContext& ctx) const {
+void TSelectionRect::DrawFrame(TModelContext& ctx) const {
     TDC* dc = ctx.output.dc;
     if (dc == nullptr) {
         return;
     }
     const int previous = dc->SetROP2(R2_NOTXORPEN);
-    DrawFrame(ctx);
+    Outline(ctx);
     dc->SetROP2(previous);
 }

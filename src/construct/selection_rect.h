@@ -22,11 +22,12 @@ class TSelectionRect {
     void Release();
     // Removes a drawn or fixed frame and forgets the rectangle.
     void Erase(TModelContext& ctx);
-    // The frame with pen 2 and no fill in the output's current mix mode.
+    // The frame with pen 2 and no fill, always by exclusive-or: every picture of it, in a
+    // repaint too, is removed by drawing it again.
     void DrawFrame(TModelContext& ctx) const;
 
   private:
-    void DrawExclusiveOr(TModelContext& ctx) const;
+    void Outline(TModelContext& ctx) const;
 
     int state_ = kNone;
     TPoint anchor_;

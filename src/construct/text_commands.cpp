@@ -28,6 +28,7 @@ constexpr TRect kNewBox{30, 60, 330, 210};
 
 void TTextCommands::ShowDescription() {
     TInteraction& core = modes_.Core();
+    modes_.CloseModeWindows();
     core.state.commandMode = kCmdDescription;
     modes_.Dialogs().ShowConstructionText();
     core.EndMode();
@@ -35,6 +36,7 @@ void TTextCommands::ShowDescription() {
 
 void TTextCommands::InsertTextBox() {
     TInteraction& core = modes_.Core();
+    modes_.CloseModeWindows();
     core.state.commandMode = kCmdTextBox;
     const TPoint origin = modes_.Dialogs().ScreenOrigin();
     TRect rect{origin.x + kNewBox.left, origin.y + kNewBox.top, origin.x + kNewBox.right,
@@ -45,7 +47,6 @@ void TTextCommands::InsertTextBox() {
                         rect.bottom - origin.y};
         TDrawing& drawing = modes_.Drawing();
         drawing.Add(std::make_unique<TTextBox>(drawing, 0, box, buffer));
-        modes_.Document().modified = true;
     }
     core.EndMode();
 }
@@ -68,7 +69,6 @@ void TTextCommands::EditTextBox(std::int16_t number) {
         box->boxHeight = static_cast<std::int16_t>(rect.Height());
         box->text = buffer;
         box->Wrap();
-        modes_.Document().modified = true;
     }
     box->SetVisible(true);
 }
@@ -79,9 +79,7 @@ void TTextCommands::EditCoordinateSystem() {
         core.Escape();
     }
     core.state.commandMode = kCmdCoordSystem;
-    if (modes_.Dialogs().EditCoordinateSystem()) {
-        modes_.Document().modified = true;
-    }
+    modes_.Dialogs().EditCoordinateSystem();
     modes_.Host().Invalidate(true);
     core.EndMode();
 }

@@ -6,6 +6,7 @@
 #include "model/base_point.h"
 #include "model/drawing.h"
 #include "model/geometry.h"
+#include "model/model_context.h"
 
 void TDrawing::DragUpdate(std::int16_t n) {
     dragNumber = n;
@@ -40,6 +41,7 @@ void TDrawing::Propagate(std::int16_t n, bool draw) {
         }
         object->flags &= ~OF_MARK;
         if (draw) {
+            const TDrawingObjectScope scope(context_->output, object->Number());
             object->Update();
         } else if (object != start) {
             object->Recompute();

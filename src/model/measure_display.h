@@ -14,12 +14,15 @@ class TMeasureDisplay : public TNameLabel {
     // The label record, then cat1, cat2, value, the end points and the text offset.
     void Store(TStream& s) const override;
     void AddParent(std::int16_t n) override { TGeoObject::AddParent(n); }
+    // A measure is no name label: showing it leaves the measured object's label alone.
+    void SetVisible(bool visible) override { TGeoObject::SetVisible(visible); }
     double DistanceTo(int x, int y) override;
     void Draw() override;
     void EndDrag() override;
     void FollowMouse() override;
     // The name that terms use for this measure, built from the names of what it measures.
     virtual std::string MakeName() const = 0;
+    void ParentRenamed() override;
 
     // The text as the display shows it.
     virtual std::string ValueText() const = 0;

@@ -25,6 +25,25 @@ struct TOutputState {
     std::int16_t brokenPattern = 0;
     // The clipping box of the output, when it has one; ticks and grid fill it.
     std::optional<TRect> clipBox;
+    // The object whose picture is being drawn, for an output that keeps track of where each
+    // object lies; 0 for drawing that belongs to no one object.
+    std::int16_t drawingObject = 0;
+};
+
+// Names the object that draws while the scope lasts.
+class TDrawingObjectScope {
+  public:
+    TDrawingObjectScope(TOutputState& output, std::int16_t number)
+        : output_(output), previous_(output.drawingObject) {
+        output.drawingObject = number;
+    }
+    ~TDrawingObjectScope() { output_.drawingObject = previous_; }
+    TDrawingObjectScope(const TDrawingObjectScope&) = delete;
+    TDrawingObjectScope& operator=(const TDrawingObjectScope&) = delete;
+
+  private:
+    TOutputState& output_;
+    std::int16_t previous_;
 };
 
 class TModelContext {

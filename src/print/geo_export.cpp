@@ -21,8 +21,9 @@
 #include "platform/strings.h"
 #include "print/drawing_export.h"
 #include "print/drawing_picture.h"
+#include "print/tikz_export.h"
 #include "settings/display_settings.h"
-#include "styles/text_output.h"
+#include "settings/path_names.h"
 
 namespace {
 
@@ -35,18 +36,6 @@ enum : int {
 bool IsFile(const std::string& path) {
     struct stat st {};
     return stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
-}
-
-std::string Extension(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
-    const std::size_t dot = path.find_last_of('.');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) {
-        return {};
-    }
-    std::string ext = path.substr(dot + 1);
-    std::transform(ext.begin(), ext.end(), ext.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return ext;
 }
 
 bool WriteText(const std::string& path, const std::string& text) {
@@ -73,7 +62,11 @@ bool WritePdf(TDrawing& drawing, const std::string& path) {
     return dc.End() && IsFile(path);
 }
 
-bool WriteDrawing(TDrawing& drawing, const std::string& ext, const std::string& path) {
+bool WriteDrawing(TDrawing& drawing, const std::string& ext, const std::string& path,
+                  const TExportOptions& options) {
+    if (ext == "tex") {
+        return WriteTikzFile(path, drawing, options.tikzFragment);
+    }
     if (ext == "svg") {
         const TModelContext& ctx = drawing.Context();
         return WriteText(path, DrawingSvg(drawing, {0, 0, ctx.area.w, ctx.area.h}));
@@ -88,19 +81,20 @@ bool WriteDrawing(TDrawing& drawing, const std::string& ext, const std::string& 
     return image.save(QString::fromStdString(path), "PNG");
 }
 
-int Export(const std::string& geoPath, const std::string& outPath, std::ostream& err) {
+int Export(const std::string& geoPath, const std::string& outPath, std::ostream& err,
+           const TExportOptions& options) {
     TStreamBox box(err);
-    const std::string ext = Extension(outPath);
-    if (ext != "png" && ext != "bmp" && ext != "svg" && ext != "pdf") {
+    const std::string ext = LowerExtension(outPath);
+    if (ext != "png" && ext != "bmp" && ext != "svg" && ext != "pdf" && ext != "tex") {
         err << FillFormat(LoadText(unknownFormatText), {outPath}) << '\n';
         return 1;
     }
     TDisplaySettings settings;
     TGeoDocument document(settings);
-    if (!LoadWithoutWindow(geoPath, document, box)) {
+    if (!LoadWithoutWindow(geoPath, document, box, {options.width, options.height})) {
         return 1;
     }
-    if (!WriteDrawing(document.Drawing(), ext, outPath)) {
+    if (!WriteDrawing(document.Drawing(), ext, outPath, options)) {
         MessageByNumber(box, writeErrorText, writeErrorCaption, MB_OK | MB_ICONSTOP);
         return 1;
     }
@@ -112,20 +106,18 @@ int Export(const std::string& geoPath, const std::string& outPath, std::ostream&
 QImage WindowImage(TDrawing& drawing) {
     TModelContext& ctx = drawing.Context();
     TQtImageDC dc(ctx.area.w, ctx.area.h, ctx.pixelsPerCm * 2.54);
-    TTextOutput text(ctx.Settings());
-    text.Setup(dc);
-    TTextOutput* previous = ctx.textOutput;
-    ctx.textOutput = &text;
     ctx.ApplyDisplayMode(dc);
-    DrawAll(drawing, dc);
-    ctx.textOutput = previous;
-    text.Release();
+    {
+        const TPictureTextOutput text(drawing, dc);
+        DrawAll(drawing, dc);
+    }
     return dc.Image().copy();
 }
 
-int ExportGeoFile(const std::string& geoPath, const std::string& outPath, std::ostream& err) {
+int ExportGeoFile(const std::string& geoPath, const std::string& outPath, std::ostream& err,
+                  const TExportOptions& options) {
     if (QCoreApplication::instance()) {
-        return Export(geoPath, outPath, err);
+        return Export(geoPath, outPath, err, options);
     }
     // No window is ever shown, so no display is needed; the error stream carries the
     // program's own messages only.
@@ -137,5 +129,5 @@ int ExportGeoFile(const std::string& geoPath, const std::string& outPath, std::o
     char name[] = "orthex";
     char* argv[] = {name, nullptr};
     QGuiApplication app(argc, argv);
-    return Export(geoPath, outPath, err);
+    return Export(geoPath, outPath, err, options);
 }

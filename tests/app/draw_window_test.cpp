@@ -4,6 +4,7 @@
 #include "model/base_point.h"
 #include "model/drawing.h"
 #include "model/segment.h"
+#include "support/screen_grab.h"
 
 namespace {
 
@@ -59,14 +60,21 @@ TEST_F(DrawWindowTest, SelectionFrameIsExclusiveOrAndLeavesNoTrace) {
     QTest::mouseMove(&Draw(), QPoint(200, 240));
     QTest::mouseMove(&Draw(), QPoint(300, 260));
     QTest::mouseRelease(&Draw(), Qt::LeftButton, {}, QPoint(300, 260));
-    QApplication::processEvents();
-    EXPECT_NE(Draw().Image(), before);
-    // Across the segment the frame inverts it instead of covering it.
-    EXPECT_FALSE(Dark(150, 200));
+    const QImage screen = ScreenOf(Draw());
+    EXPECT_NE(screen, before);
+    // Across the segment the frame inverts it instead of covering it: on white it shows its
+    // own colour, on the black segment the inverse.
+    QRgb frame = 0xFFFFFFu;
+    for (int y = 152; y < 258 && frame == 0xFFFFFFu; ++y) {
+        if (y != 200) {
+            frame = screen.pixel(150, y) & 0xFFFFFFu;
+        }
+    }
+    ASSERT_NE(frame, 0xFFFFFFu);
+    EXPECT_EQ(screen.pixel(150, 200) & 0xFFFFFFu, ~frame & 0xFFFFFFu);
 
     QTest::keyClick(&Draw(), Qt::Key_Escape);
-    QApplication::processEvents();
-    EXPECT_EQ(Draw().Image(), before);
+    EXPECT_EQ(ScreenOf(Draw()), before);
 }
 
 TEST_F(DrawWindowTest, RubberBandModeDrawsTwiceToNothing) {

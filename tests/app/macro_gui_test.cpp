@@ -15,7 +15,10 @@
 #include "model/base_point.h"
 #include "model/drawing.h"
 #include "model/kinds.h"
+#include "platform/strings.h"
 #include "support/gui_actions.h"
+#include "support/screen_grab.h"
+#include "ui/construction_text_dialog.h"
 #include "ui/macro_texts_dialog.h"
 #include "ui/object_choice_dialog.h"
 #include "ui/ready_dialog.h"
@@ -232,6 +235,90 @@ TEST_F(MacroGuiTest, OkayTwiceWithNothingPickedDropsTheMacroSilently) {
     EXPECT_EQ(Core().state.commandMode, 0);
     EXPECT_FALSE(window->Ready()->isVisible());
     EXPECT_EQ(window->Menu().Popup(5)->actions().size(), entries);
+}
+
+TEST_F(MacroGuiTest, TheConstructionDescriptionDuringARecordingCancelsIt) {
+    Point(100, 100);
+    Choose(141);
+    Click(100, 100);
+    ASSERT_TRUE(window->Ready()->isVisible());
+    AnswerDialog<TConstructionTextDialog>(
+        [](TConstructionTextDialog& dialog) { PressButton(dialog, IDCANCEL); });
+    Choose(92);
+    EXPECT_FALSE(window->Ready()->isVisible());
+    EXPECT_EQ(macroList.Count(), 0);
+    EXPECT_EQ(Core().state.commandMode, 0);
+}
+
+TEST_F(MacroGuiTest, AThirtyFirstMacroIsRefusedBeforeItsRecordingStarts) {
+    for (int i = 0; i < 30; ++i) {
+        macroList.AddMenuEntry(macroList.Create("M" + std::to_string(i), ""));
+    }
+    const int entries = window->Menu().Popup(5)->actions().size();
+    Point(100, 100);
+    Choose(141);
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(messages.boxes[0].text, LoadText(760));
+    EXPECT_EQ(macroList.Count(), 30);
+    EXPECT_EQ(Core().state.commandMode, 0);
+    EXPECT_FALSE(window->Ready()->isVisible());
+    EXPECT_EQ(window->Menu().Popup(5)->actions().size(), entries);
+
+    // Once one is deleted, the next recording gets the free entry.
+    macroList.Remove(0);
+    Choose(141);
+    EXPECT_EQ(Core().state.commandMode, 141);
+    EXPECT_NE(macroList.At(macroList.Count() - 1)->commandNumber, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MacroGuiTest, PickedStartPointsBlinkWithTheirNamesInBothPhasesOfTheRecording) {
+    auto* a = Drawing().Add(std::make_unique<TBasePoint>(Drawing(), 300, 300, true));
+    a->SetName("A");
+    a->ShowName(true);
+    Draw().RepaintNow();
+    const QRect around(270, 270, 60, 60);
+    const auto marked = [&] {
+        const QImage screen = ScreenOf(Draw());
+        int count = 0;
+        for (int y = around.top(); y <= around.bottom(); ++y) {
+            for (int x = around.left(); x <= around.right(); ++x) {
+                count += (screen.pixel(x, y) & 0xFFFFFFu) != 0xFFFFFFu;
+            }
+        }
+        return count;
+    };
+    const int shown = marked();
+    ASSERT_GT(shown, 20);  // the point and its name
+    // Watches the screen for a few blink phases: the fewest and the most pixels seen.
+    const auto watch = [&] {
+        int least = shown;
+        int most = 0;
+        for (int i = 0; i < 30 && !(least == 0 && most >= shown); ++i) {
+            QTest::qWait(20);
+            const int now = marked();
+            least = std::min(least, now);
+            most = std::max(most, now);
+        }
+        return std::pair{least, most};
+    };
+
+    Choose(141);
+    Click(300, 300);
+    const auto [offStart, onStart] = watch();
+    EXPECT_EQ(offStart, 0) << "point and name never went off together";
+    EXPECT_GE(onStart, shown) << "point and name never came back";
+
+    PressReady();
+    const auto [offTarget, onTarget] = watch();
+    EXPECT_EQ(offTarget, 0);
+    EXPECT_GE(onTarget, shown);
+
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_EQ(marked(), shown);
 }
 
 }  // namespace

@@ -108,6 +108,9 @@ int TQtDC::SetROP2(int mode) {
 }
 
 QColor TQtDC::Colour(TColorRef c) const {
+    if (index_) {
+        return QColor::fromRgb(*index_);
+    }
     const QColor colour = ColourFromRef(c);
     if (!monochrome_) {
         return colour;
@@ -116,7 +119,7 @@ QColor TQtDC::Colour(TColorRef c) const {
 }
 
 QColor TQtDC::DrawColour(TColorRef c) const {
-    return rop_ == R2_WHITE ? QColor(Qt::white) : Colour(c);
+    return rop_ == R2_WHITE && !index_ ? QColor(Qt::white) : Colour(c);
 }
 
 TPenPattern TQtDC::Pattern() const {
@@ -151,9 +154,10 @@ QPen TQtDC::MakePen() const {
 }
 
 void TQtDC::UseMixMode() {
-    painter_.setCompositionMode(image_ && rop_ == R2_NOTXORPEN
-                                    ? QPainter::RasterOp_NotSourceXorDestination
-                                    : QPainter::CompositionMode_SourceOver);
+    const bool exclusive = image_ && rop_ == R2_NOTXORPEN && !index_;
+    ++(exclusive ? mix_.exclusive : mix_.copies);
+    painter_.setCompositionMode(exclusive ? QPainter::RasterOp_NotSourceXorDestination
+                                          : QPainter::CompositionMode_SourceOver);
 }
 
 TRasterBox TQtDC::Box(int left, int top, int right, int bottom) const {
@@ -174,6 +178,26 @@ TRasterBox TQtDC::InsideOfWideOutline(TRasterBox box) const {
     return box;
 }
 
+void TQtDC::Changed(QRect r) const {
+    if (!changed_ || !device_) {
+        return;
+    }
+    r &= QRect(0, 0, device_->width(), device_->height());
+    if (!r.isEmpty()) {
+        changed_(r, clipped_);
+    }
+}
+
+void TQtDC::ChangedShape(int left, int top, int right, int bottom) const {
+    if (!changed_) {
+        return;
+    }
+    const int margin = std::max<int>(pen_.width, 1) + 1;
+    Changed(QRect(QPoint(std::min(left, right), std::min(top, bottom)),
+                  QPoint(std::max(left, right), std::max(top, bottom)))
+                .adjusted(-margin, -margin, margin, margin));
+}
+
 void TQtDC::FillRuns(const TRunList& runs, const QColor& colour) {
     // Written straight into the image: a painter call per run would cost more than the
     // pixels. Painting on the image never shares its pixels, so they are ours to change.
@@ -182,10 +206,15 @@ void TQtDC::FillRuns(const TRunList& runs, const QColor& colour) {
         bounds &= clip_;
     }
     const QRgb c = colour.rgb() | 0xFF000000u;
-    const bool notXor = rop_ == R2_NOTXORPEN;
+    const bool notXor = rop_ == R2_NOTXORPEN && !index_;
+    if (!runs.Runs().empty()) {
+        ++(notXor ? mix_.exclusive : mix_.copies);
+    }
     uchar* bits = image_->bits();
     const qsizetype stride = image_->bytesPerLine();
+    QRect touched;
     for (const TRun& run : runs.Runs()) {
+        touched |= QRect(run.x, run.y, run.w, run.h);
         const QRect r = QRect(run.x, run.y, run.w, run.h) & bounds;
         for (int y = r.top(); y <= r.bottom(); ++y) {
             auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
@@ -194,6 +223,7 @@ void TQtDC::FillRuns(const TRunList& runs, const QColor& colour) {
             }
         }
     }
+    Changed(touched);
 }
 
 void TQtDC::MoveTo(int x, int y) {
@@ -215,6 +245,7 @@ void TQtDC::LineTo(int x, int y) {
             UseMixMode();
             painter_.setPen(MakePen());
             painter_.drawLine(position_.x, position_.y, x, y);
+            ChangedShape(position_.x, position_.y, x, y);
         }
     }
     position_ = {x, y};
@@ -235,7 +266,10 @@ void TQtDC::Polyline(const TPoint* points, int count) {
     }
     UseMixMode();
     painter_.setPen(MakePen());
-    painter_.drawPolyline(ToPolygon(points, count));
+    const QPolygon polygon = ToPolygon(points, count);
+    painter_.drawPolyline(polygon);
+    const QRect bounds = polygon.boundingRect();
+    ChangedShape(bounds.left(), bounds.top(), bounds.right(), bounds.bottom());
 }
 
 void TQtDC::Rectangle(int left, int top, int right, int bottom) {
@@ -250,6 +284,7 @@ void TQtDC::Rectangle(int left, int top, int right, int bottom) {
         painter_.setPen(MakePen());
         painter_.setBrush(hasBrush ? QBrush(DrawColour(brush_.colour)) : QBrush(Qt::NoBrush));
         painter_.drawRect(outline);
+        ChangedShape(left, top, right, bottom);
         return;
     }
     const TRasterBox box = Box(left, top, right, bottom);
@@ -263,6 +298,7 @@ void TQtDC::Rectangle(int left, int top, int right, int bottom) {
         painter_.setPen(MakePen());
         painter_.setBrush(Qt::NoBrush);
         painter_.drawRect(outline);
+        ChangedShape(left, top, right, bottom);
         return;
     }
     if (hasBrush) {
@@ -296,6 +332,7 @@ void TQtDC::Ellipse(int left, int top, int right, int bottom) {
         painter_.setPen(MakePen());
         painter_.setBrush(hasBrush ? QBrush(DrawColour(brush_.colour)) : QBrush(Qt::NoBrush));
         painter_.drawEllipse(outline);
+        ChangedShape(left, top, right, bottom);
         return;
     }
     const TRasterBox box = Box(left, top, right, bottom);
@@ -310,6 +347,7 @@ void TQtDC::Ellipse(int left, int top, int right, int bottom) {
         painter_.setPen(MakePen());
         painter_.setBrush(Qt::NoBrush);
         painter_.drawEllipse(outline);
+        ChangedShape(left, top, right, bottom);
         return;
     }
     TRunList ring;
@@ -335,7 +373,10 @@ void TQtDC::Polygon(const TPoint* points, int count) {
         UseMixMode();
         painter_.setPen(MakePen());
         painter_.setBrush(hasBrush ? QBrush(DrawColour(brush_.colour)) : QBrush(Qt::NoBrush));
-        painter_.drawPolygon(ToPolygon(points, count), Qt::OddEvenFill);
+        const QPolygon polygon = ToPolygon(points, count);
+        painter_.drawPolygon(polygon, Qt::OddEvenFill);
+        const QRect bounds = polygon.boundingRect();
+        ChangedShape(bounds.left(), bounds.top(), bounds.right(), bounds.bottom());
         return;
     }
     std::vector<int> xs(static_cast<std::size_t>(count));
@@ -360,7 +401,10 @@ void TQtDC::Polygon(const TPoint* points, int count) {
         UseMixMode();
         painter_.setPen(MakePen());
         painter_.setBrush(Qt::NoBrush);
-        painter_.drawPolygon(ToPolygon(points, count));
+        const QPolygon polygon = ToPolygon(points, count);
+        painter_.drawPolygon(polygon);
+        const QRect bounds = polygon.boundingRect();
+        ChangedShape(bounds.left(), bounds.top(), bounds.right(), bounds.bottom());
         return;
     }
     FillRuns(outline, DrawColour(pen_.colour));
@@ -396,6 +440,7 @@ void TQtDC::Arc(int left, int top, int right, int bottom, int x3, int y3, int x4
     painter_.setPen(MakePen());
     painter_.setBrush(Qt::NoBrush);
     painter_.drawArc(QRect(left, top, right - left - 1, bottom - top - 1), start, span);
+    ChangedShape(left, top, right, bottom);
 }
 
 void TQtDC::FillRect(const TRect& r, const TLogBrush& brush) {
@@ -404,9 +449,11 @@ void TQtDC::FillRect(const TRect& r, const TLogBrush& brush) {
     }
     // Filling copies the brush whatever the mix mode.
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter_.fillRect(QRect(QPoint(std::min(r.left, r.right), std::min(r.top, r.bottom)),
-                            QSize(std::abs(r.Width()), std::abs(r.Height()))),
-                      Colour(brush.colour));
+    const QRect area(QPoint(std::min(r.left, r.right), std::min(r.top, r.bottom)),
+                     QSize(std::abs(r.Width()), std::abs(r.Height())));
+    painter_.fillRect(area, Colour(brush.colour));
+    ++mix_.copies;
+    Changed(area);
 }
 
 bool TQtDC::SetMapping(TPoint windowOrg, TSize windowExt, TPoint viewportOrg, TSize viewportExt) {
@@ -450,12 +497,17 @@ void TQtDC::TabbedTextOut(int x, int y, std::string_view text) {
     const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     // Text ignores the mix mode, as on the old platform.
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    ++mix_.copies;
     painter_.setPen(Colour(textColour_));
     painter_.setFont(qfont_);
     const int baseline = y + metrics.ascent();
-    LayOutTabbed(s, metrics, [&](int offset, const QString& part) {
+    const int width = LayOutTabbed(s, metrics, [&](int offset, const QString& part) {
         painter_.drawText(x + offset, baseline, part);
     });
+    // Glyphs may reach a little beyond their advance and the line height.
+    const int overhang = metrics.averageCharWidth();
+    Changed(
+        QRect(x - overhang, y - overhang, width + 2 * overhang, metrics.height() + 2 * overhang));
 }
 
 std::unique_ptr<TDC> TQtDC::CreateCompatibleMonochrome(int width, int height) {
@@ -477,9 +529,12 @@ bool TQtDC::BitBlt(int x, int y, int w, int h, TDC& source, int sx, int sy, std:
     if (w <= 0 || h <= 0) {
         return true;
     }
-    if (rop == WHITENESS) {
+    if (rop == WHITENESS || index_) {
+        // In index drawing the whole box counts as written, as copying writes it.
+        ++mix_.copies;
         painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        painter_.fillRect(QRect(x, y, w, h), Qt::white);
+        painter_.fillRect(QRect(x, y, w, h), index_ ? QColor::fromRgb(*index_) : Qt::white);
+        Changed(QRect(x, y, w, h));
         return true;
     }
     auto* from = dynamic_cast<TQtDC*>(&source);
@@ -510,9 +565,11 @@ bool TQtDC::BitBlt(int x, int y, int w, int h, TDC& source, int sx, int sy, std:
         }
     }
     // DPSoxn is NOT (D XOR (P OR S)): the not-xor of the blended source with the destination.
+    ++(rop == DPSOXN ? mix_.exclusive : mix_.copies);
     painter_.setCompositionMode(rop == DPSOXN ? QPainter::RasterOp_NotSourceXorDestination
                                               : QPainter::CompositionMode_SourceOver);
     painter_.drawImage(QPoint(x, y), blended);
+    Changed(QRect(x, y, w, h));
     return true;
 }
 
@@ -543,7 +600,13 @@ bool TQtDC::DrawBitmap(int left, int top, const TBitmap& bitmap) {
     }
     painter_.save();
     painter_.setCompositionMode(QPainter::CompositionMode_Source);
-    painter_.drawImage(QPoint(left, top), ImageFromBitmap(bitmap));
+    QImage image = ImageFromBitmap(bitmap);
+    if (index_) {
+        image.fill(*index_);
+    }
+    ++mix_.copies;
+    painter_.drawImage(QPoint(left, top), image);
     painter_.restore();
+    Changed(QRect(QPoint(left, top), image.size()));
     return true;
 }

@@ -6,6 +6,9 @@
 
 #include <QFont>
 #include <QPainter>
+#include <functional>
+#include <optional>
+#include <utility>
 
 #include "platform/dc.h"
 #include "platform/qt/pixel_raster.h"
@@ -58,6 +61,22 @@ class TQtDC : public TDC {
 
     QPainter& Painter() { return painter_; }
 
+    // Receives the rectangle of every drawing call, so that a window can show what was drawn
+    // without any caller asking for it.
+    void SetChangeListener(std::function<void(const QRect&, bool clipped)> listener) {
+        changed_ = std::move(listener);
+    }
+
+    // Index drawing: every pixel that a call writes takes this colour, whatever the pen, brush,
+    // text colour or mix mode, so that the image tells which object wrote each pixel last.
+    void SetIndexColour(std::optional<QRgb> colour) { index_ = colour; }
+    // The calls that wrote pixels by exclusive-or and by copying, since the last reset.
+    struct TMixCount {
+        long exclusive = 0;
+        long copies = 0;
+    };
+    TMixCount& MixCount() { return mix_; }
+
   protected:
     // For contexts that own their device: painting stops before the device changes and
     // starts again on the new one, without clip rectangle or mapping.
@@ -65,6 +84,9 @@ class TQtDC : public TDC {
     void BeginPainting(QPaintDevice* device);
     // Every colour becomes black or white.
     void SetMonochrome(bool on) { monochrome_ = on; }
+    // Reports a rectangle that the shape drawn reaches, cut to the device; the clip rectangle
+    // does not cut it, so that the report tells where the shape lies.
+    void Changed(QRect r) const;
 
   private:
     bool PixelExact() const { return image_ != nullptr && !mapped_; }
@@ -80,6 +102,8 @@ class TQtDC : public TDC {
     // The inside of a shape whose outline the QPainter pen draws: the shape shrunk by half the
     // pen width, so that no pixel is painted twice.
     TRasterBox InsideOfWideOutline(TRasterBox box) const;
+    // The box a shape with the current pen may touch.
+    void ChangedShape(int left, int top, int right, int bottom) const;
 
     QPainter painter_;
     QPaintDevice* device_ = nullptr;
@@ -96,4 +120,7 @@ class TQtDC : public TDC {
     TPenPattern linePattern_;  // carried from one LineTo to the next
     bool clipped_ = false;
     QRect clip_;
+    std::function<void(const QRect&, bool clipped)> changed_;
+    std::optional<QRgb> index_;
+    TMixCount mix_;
 };

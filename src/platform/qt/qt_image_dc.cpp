@@ -31,4 +31,5 @@ void TQtImageDC::Clear() {
     Painter().setCompositionMode(QPainter::CompositionMode_Source);
     Painter().fillRect(image.rect(), Qt::white);
     Painter().restore();
+    Changed(image.rect());
 }
