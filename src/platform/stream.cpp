@@ -15,15 +15,6 @@ void TStream::SetError(int status) {
     }
 }
 
-void TStream::WriteBytes(const void* data, std::size_t n) {
-    if (!Good() || n == 0) {
-        return;
-    }
-    if (DoWrite(data, n) != n) {
-        SetError(stWriteError);
-    }
-}
-
 bool TStream::ReadBytesFromSource(void* data, std::size_t n) {
     if (n == 0) {
         return Good();
@@ -43,16 +34,6 @@ bool TStream::ReadBytesFromSource(void* data, std::size_t n) {
         std::memset(static_cast<unsigned char*>(data) + moved, 0, n - moved);
     }
     return Good();
-}
-
-void TStream::WriteUint16(std::uint16_t v) {
-    const unsigned char b[2] = {static_cast<unsigned char>(v & 0xFF),
-                                static_cast<unsigned char>(v >> 8)};
-    WriteBytes(b, 2);
-}
-
-void TStream::WriteInt16(std::int16_t v) {
-    WriteUint16(static_cast<std::uint16_t>(v));
 }
 
 void TStream::WriteByte(std::uint8_t v) {
@@ -112,6 +93,20 @@ std::size_t TMemoryStream::DoRead(void* data, std::size_t n) {
 }
 
 std::size_t TMemoryStream::DoWrite(const void* data, std::size_t n) {
+    const auto* bytes = static_cast<const std::uint8_t*>(data);
+    if (pos_ == data_.size()) {
+        // Appending, as a save image does for every value: no zeros first, and the few
+        // bytes of a value one by one rather than through a copy call.
+        if (n <= sizeof(double)) {
+            for (std::size_t i = 0; i < n; ++i) {
+                data_.push_back(bytes[i]);
+            }
+        } else {
+            data_.insert(data_.end(), bytes, bytes + n);
+        }
+        pos_ += n;
+        return n;
+    }
     if (data_.size() < pos_ + n) {
         data_.resize(pos_ + n);
     }

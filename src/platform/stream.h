@@ -35,12 +35,21 @@ class TStream {
     // The first error is kept; later ones do not overwrite it.
     void SetError(int status);
 
-    void WriteInt16(std::int16_t v);
-    void WriteUint16(std::uint16_t v);
+    // Inline like the reads: a save image writes a dozen for every object.
+    void WriteInt16(std::int16_t v) { WriteUint16(static_cast<std::uint16_t>(v)); }
+    void WriteUint16(std::uint16_t v) {
+        const unsigned char b[2] = {static_cast<unsigned char>(v & 0xFF),
+                                    static_cast<unsigned char>(v >> 8)};
+        WriteBytes(b, 2);
+    }
     void WriteByte(std::uint8_t v);
     void WriteBool(bool v) { WriteByte(v ? 1 : 0); }
     void WriteReal(double v);
-    void WriteBytes(const void* data, std::size_t n);
+    void WriteBytes(const void* data, std::size_t n) {
+        if (Good() && n > 0 && DoWrite(data, n) != n) {
+            SetError(stWriteError);
+        }
+    }
     // StrWrite form; an absent or empty text is length 0. UTF-8 in, Windows-1252 out.
     void WriteText(const std::optional<std::string>& text);
 
