@@ -1,5 +1,7 @@
 #include "app/drag_layer.h"
 
+#include <algorithm>
+
 #include "app/object_bounds.h"
 #include "construct/interaction.h"
 #include "model/geo_object.h"
@@ -30,22 +32,16 @@ void Fill(TQtImageDC& dc, const QRect& r, QRgb colour) {
 
 void TDragLayer::Drop() {
     moving_.clear();
+    positions_.clear();
     still_.reset();
     stillIndex_.reset();
     movingColour_.reset();
     movingIndex_.reset();
 }
 
-bool TDragLayer::Holds(const std::vector<bool>& moving) const {
-    if (!still_) {
-        return false;
-    }
-    for (std::size_t n = 0; n < moving.size(); ++n) {
-        if (moving[n] && !Moving(static_cast<int>(n))) {
-            return false;
-        }
-    }
-    return true;
+bool TDragLayer::Holds(const std::vector<std::int16_t>& moving) const {
+    return still_ &&
+           std::all_of(moving.begin(), moving.end(), [this](std::int16_t n) { return Moving(n); });
 }
 
 std::unique_ptr<TQtImageDC> TDragLayer::Layer(QSize size, double dotsPerInch) const {
@@ -54,15 +50,21 @@ std::unique_ptr<TQtImageDC> TDragLayer::Layer(QSize size, double dotsPerInch) co
     return dc;
 }
 
-bool TDragLayer::Build(QSize size, double dotsPerInch, const std::vector<bool>& moving,
-                       bool exclusiveOr) {
+bool TDragLayer::Build(QSize size, double dotsPerInch, const std::vector<std::int16_t>& moving,
+                       std::vector<int> positions, bool exclusiveOr) {
     Drop();
-    moving_ = moving;
+    for (const std::int16_t n : moving) {
+        if (n >= 0) {
+            moving_.resize(std::max(moving_.size(), static_cast<std::size_t>(n) + 1), false);
+            moving_[static_cast<std::size_t>(n)] = true;
+        }
+    }
+    std::sort(positions.begin(), positions.end());
+    positions_ = std::move(positions);
     exclusiveOr_ = exclusiveOr;
     still_ = Layer(size, dotsPerInch);
     core_.Paint(
-        *still_, [this](const TGeoObject& object, int) { return !Moving(object.Number()); },
-        false);
+        *still_, [this](const TGeoObject& object, int) { return !Moving(object.Number()); }, false);
     const TQtDC::TMixCount mix = still_->MixCount();
     if (exclusiveOr ? mix.copies != 0 : mix.exclusive != 0) {
         Drop();
@@ -71,32 +73,30 @@ bool TDragLayer::Build(QSize size, double dotsPerInch, const std::vector<bool>& 
     if (!exclusiveOr) {
         stillIndex_ = Layer(size, dotsPerInch);
         stillIndex_->Pixels().fill(kNoObject);
-        PaintIndices(*stillIndex_, nullptr, false, nullptr);
+        PaintIndices(*stillIndex_, nullptr, nullptr);
         movingColour_ = Layer(size, dotsPerInch);
         movingIndex_ = Layer(size, dotsPerInch);
     }
     return true;
 }
 
-void TDragLayer::PaintIndices(TQtImageDC& dc, const QRect* clip, bool movingOnes,
-                              const TObjectBounds* bounds) {
-    if (clip != nullptr) {
+void TDragLayer::PaintIndices(TQtImageDC& dc, const QRect* clip, const TObjectBounds* bounds) {
+    const auto indexed = [&](const TGeoObject& object, int position) {
+        const bool moving = Moving(object.Number());
+        if (clip == nullptr ? moving : !moving || !bounds->MayReach(object.Number(), *clip)) {
+            return false;
+        }
+        dc.SetIndexColour(IndexColour(position));
+        return true;
+    };
+    if (clip == nullptr) {
+        core_.Paint(dc, indexed, false);
+    } else {
         dc.SetClipRect(ToRect(*clip));
+        core_.PaintAt(dc, positions_, indexed);
+        dc.ClearClipRect();
     }
-    core_.Paint(
-        dc,
-        [&](const TGeoObject& object, int position) {
-            const int n = object.Number();
-            if (Moving(n) != movingOnes ||
-                (bounds != nullptr && !bounds->MayReach(object.Number(), *clip))) {
-                return false;
-            }
-            dc.SetIndexColour(IndexColour(position));
-            return true;
-        },
-        false);
     dc.SetIndexColour(std::nullopt);
-    dc.ClearClipRect();
 }
 
 bool TDragLayer::Compose(TQtImageDC& screen, const QRect& r, const TObjectBounds& bounds) {
@@ -113,20 +113,21 @@ bool TDragLayer::Compose(TQtImageDC& screen, const QRect& r, const TObjectBounds
         }
         screen.MixCount() = {};
         screen.SetClipRect(ToRect(r));
-        core_.Paint(screen, reaching, true);
+        core_.PaintAt(screen, positions_, reaching);
+        core_.PaintFrame(screen);
         screen.ClearClipRect();
         return screen.MixCount().copies == 0;
     }
     Fill(*movingColour_, r, 0xFFFFFFFFu);
     movingColour_->MixCount() = {};
     movingColour_->SetClipRect(ToRect(r));
-    core_.Paint(*movingColour_, reaching, false);
+    core_.PaintAt(*movingColour_, positions_, reaching);
     movingColour_->ClearClipRect();
     if (movingColour_->MixCount().exclusive != 0) {
         return false;
     }
     Fill(*movingIndex_, r, kNoObject);
-    PaintIndices(*movingIndex_, &r, true, &bounds);
+    PaintIndices(*movingIndex_, &r, &bounds);
     const QImage& stillIndex = stillIndex_->Image();
     const QImage& colour = movingColour_->Image();
     const QImage& index = movingIndex_->Image();

@@ -9,6 +9,7 @@
 
 #include <QRect>
 #include <QSize>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -23,12 +24,13 @@ class TDragLayer {
     TDragLayer(TInteraction& core, TModelContext& context) : core_(core), context_(context) {}
 
     void Drop();
-    // True when the layer was drawn for moving objects that include all of these.
-    bool Holds(const std::vector<bool>& moving) const;
-    // Draws the still picture for a drag that moves these objects (indexed by number). False,
-    // and nothing kept, when the still objects mix exclusive-or and copying.
-    bool Build(QSize size, double dotsPerInch, const std::vector<bool>& moving,
-               bool exclusiveOr);
+    // True when the layer was drawn for moving objects that include all of these numbers.
+    bool Holds(const std::vector<std::int16_t>& moving) const;
+    // Draws the still picture for a drag that moves the objects of these numbers, found at
+    // these positions of the drawing. False, and nothing kept, when the still objects mix
+    // exclusive-or and copying.
+    bool Build(QSize size, double dotsPerInch, const std::vector<std::int16_t>& moving,
+               std::vector<int> positions, bool exclusiveOr);
     // Makes r of the screen from the still picture and the moving objects that may reach
     // into it. False when a moving object drew in the other mix mode; r is then unfinished.
     bool Compose(TQtImageDC& screen, const QRect& r, const TObjectBounds& bounds);
@@ -39,13 +41,15 @@ class TDragLayer {
                moving_[static_cast<std::size_t>(number)];
     }
     std::unique_ptr<TQtImageDC> Layer(QSize size, double dotsPerInch) const;
-    // Draws the objects the filter takes in index colours: which one wrote each pixel last.
-    void PaintIndices(TQtImageDC& dc, const QRect* clip, bool movingOnes,
-                      const TObjectBounds* bounds);
+    // Draws the still objects, or the moving ones that may reach into clip, in index colours:
+    // which one wrote each pixel last.
+    void PaintIndices(TQtImageDC& dc, const QRect* clip, const TObjectBounds* bounds);
 
     TInteraction& core_;
     TModelContext& context_;
     std::vector<bool> moving_;
+    // Where the moving objects stand in the drawing, in drawing order.
+    std::vector<int> positions_;
     bool exclusiveOr_ = false;
     std::unique_ptr<TQtImageDC> still_;
     std::unique_ptr<TQtImageDC> stillIndex_;

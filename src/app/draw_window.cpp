@@ -1,10 +1,10 @@
 #include "app/draw_window.h"
 
 #include <QKeyEvent>
-#include <algorithm>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <algorithm>
 
 #include "app/draw_placement.h"
 #include "app/qt_keys.h"
@@ -133,12 +133,8 @@ void TDrawWindow::Changed(const QRect& r, bool clipped) {
     if (drawing_) {
         return;
     }
-    if (object > 0) {
-        const auto n = static_cast<std::size_t>(object);
-        if (n >= stepMoving_.size()) {
-            stepMoving_.resize(n + 1, false);
-        }
-        stepMoving_[n] = true;
+    if (object > 0 && (stepMoving_.empty() || stepMoving_.back() != object)) {
+        stepMoving_.push_back(object);
     }
     changed_.Add(r & screen_.Image().rect());
     ScheduleShow();
@@ -189,7 +185,7 @@ void TDrawWindow::PaintAll() {
 }
 
 void TDrawWindow::Redraw() {
-    std::vector<bool> moving;
+    std::vector<std::int16_t> moving;
     moving.swap(stepMoving_);
     if (boundsStale_) {
         // Something drew that belongs to no object: every object is drawn, and so found again.
@@ -197,8 +193,7 @@ void TDrawWindow::Redraw() {
         changed_.Add(screen_.Image().rect());
         return;
     }
-    const bool dragging =
-        core_.buttonDown && std::find(moving.begin(), moving.end(), true) != moving.end();
+    const bool dragging = core_.buttonDown && !moving.empty();
     bool layered = dragging && layer_.Holds(moving);
     for (const QRect& r : changed_.Rects()) {
         if (layered && layer_.Compose(screen_, r, bounds_)) {
@@ -213,9 +208,15 @@ void TDrawWindow::Redraw() {
     }
     if (dragging && !layerRefused_ && !layer_.Holds(moving)) {
         // The next steps of this drag are made from the objects that stand still.
-        layerRefused_ =
-            !layer_.Build(screen_.Image().size(), screen_.DeviceCaps(TDeviceCap::LogPixelsX),
-                          moving, document_.Context().Settings().drawMode != kOpaqueDrawMode);
+        std::sort(moving.begin(), moving.end());
+        moving.erase(std::unique(moving.begin(), moving.end()), moving.end());
+        std::vector<int> positions;
+        for (const std::int16_t n : moving) {
+            positions.push_back(document_.Drawing().IndexOfNumber(n));
+        }
+        layerRefused_ = !layer_.Build(
+            screen_.Image().size(), screen_.DeviceCaps(TDeviceCap::LogPixelsX), moving,
+            std::move(positions), document_.Context().Settings().drawMode != kOpaqueDrawMode);
     }
 }
 

@@ -109,8 +109,8 @@ class TDrawWindow : public QWidget {
     bool drawing_ = false;
     TDirtyRects changed_;
     TObjectBounds bounds_;
-    // The objects that drew since the last redraw, by number.
-    std::vector<bool> stepMoving_;
+    // The numbers of the objects that drew since the last redraw.
+    std::vector<std::int16_t> stepMoving_;
     // Something was drawn that belongs to no one object, so the bounds may miss a picture.
     bool boundsStale_ = true;
     int clears_ = 0;

@@ -97,25 +97,41 @@ void TInteraction::Resize(int width, int height) {
     document_.Context().area = {width, height};
 }
 
-void TInteraction::Paint(TDC& dc, const TPaintFilter& filter, bool withFrame) {
-    TModelContext& ctx = document_.Context();
-    TDC* previous = ctx.output.dc;
-    ctx.output.dc = &dc;
+int TInteraction::LastPainted() const {
     TDrawing& drawing = Drawing();
-    int last = std::min(drawing.activeEnd, drawing.Count() - 1);
-    if (state.commandMode == kModeReplay) {
-        last = std::min(last, stepStart);
+    const int last = std::min(drawing.activeEnd, drawing.Count() - 1);
+    return state.commandMode == kModeReplay ? std::min(last, stepStart) : last;
+}
+
+void TInteraction::PaintObject(TDC& dc, int position, const TPaintFilter& filter) {
+    TGeoObject* object = Drawing().At(position);
+    if (filter && !filter(*object, position)) {
+        return;
     }
+    TOutputState& output = document_.Context().output;
+    TDC* previous = output.dc;
+    output.dc = &dc;
+    const TDrawingObjectScope scope(output, object->Number());
+    object->Draw();
+    output.dc = previous;
+}
+
+void TInteraction::Paint(TDC& dc, const TPaintFilter& filter, bool withFrame) {
+    const int last = LastPainted();
     for (int i = 0; i <= last; ++i) {
-        TGeoObject* object = drawing.At(i);
-        if (!filter || filter(*object, i)) {
-            const TDrawingObjectScope scope(ctx.output, object->Number());
-            object->Draw();
-        }
+        PaintObject(dc, i, filter);
     }
-    ctx.output.dc = previous;
     if (withFrame) {
         PaintFrame(dc);
+    }
+}
+
+void TInteraction::PaintAt(TDC& dc, const std::vector<int>& positions, const TPaintFilter& filter) {
+    const int last = LastPainted();
+    for (const int i : positions) {
+        if (i >= 0 && i <= last) {
+            PaintObject(dc, i, filter);
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "construct/command_modes.h"
 #include "construct/drag_object.h"
@@ -65,6 +66,8 @@ class TInteraction {
     // the objects to draw.
     using TPaintFilter = std::function<bool(const TGeoObject&, int position)>;
     void Paint(TDC& dc, const TPaintFilter& filter = {}, bool withFrame = true);
+    // Only the objects at these positions, in the order given, without the frame.
+    void PaintAt(TDC& dc, const std::vector<int>& positions, const TPaintFilter& filter = {});
     // The fixed selection rectangle alone, which is always drawn last.
     void PaintFrame(TDC& dc);
 
@@ -108,6 +111,9 @@ class TInteraction {
     bool blinking = false;
 
   private:
+    // The last position painted: the active end, during replay the replay position.
+    int LastPainted() const;
+    void PaintObject(TDC& dc, int position, const TPaintFilter& filter);
     TDrawing& Drawing() const;
     TDisplaySettings& Settings() const;
     bool Inside(const TMouseEvent& event) const;
