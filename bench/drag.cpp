@@ -15,10 +15,8 @@
 #include "model/fixed_circle.h"
 #include "model/line.h"
 #include "model/midpoint.h"
-#include "model/model_context.h"
+#include "model_scene.h"
 #include "ratio_check.h"
-#include "settings/display_settings.h"
-#include "styles/styletables.h"
 
 namespace {
 
@@ -31,22 +29,13 @@ std::size_t HeapInUse() {
 
 namespace {
 
-struct TScene {
-    TStyleTables styles;
-    TDisplaySettings settings;
-    TModelContext ctx{styles, settings};
-    std::unique_ptr<TDrawing> drawing;
+struct TScene : TModelScene {
     std::int16_t dragged = 0;
     double bytesPerObject = 0;
 
     explicit TScene(int unrelated) {
-        ctx.area = {800, 600};
-        drawing = std::make_unique<TDrawing>(ctx);
         TDrawing& d = *drawing;
-        d.CreateCoordinateSystem(400, 300, 1, false);
-        auto point = [&](double x, double y) {
-            return d.Add(std::make_unique<TBasePoint>(d, x, y, true))->Number();
-        };
+        auto point = [&](double x, double y) { return Point(x, y); };
         const std::int16_t a = point(300, 300);
         const std::int16_t b = point(500, 300);
         const std::int16_t c = point(400, 200);

@@ -3,34 +3,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
-#include "model/base_point.h"
-#include "model/drawing.h"
 #include "model/midpoint.h"
-#include "model/model_context.h"
 #include "model/segment.h"
+#include "model_scene.h"
 #include "ratio_check.h"
-#include "settings/display_settings.h"
-#include "styles/styletables.h"
 
 namespace {
 
-struct TScene {
-    TStyleTables styles;
-    TDisplaySettings settings;
-    TModelContext ctx{styles, settings};
-    std::unique_ptr<TDrawing> drawing;
-
-    TScene() {
-        ctx.area = {800, 600};
-        drawing = std::make_unique<TDrawing>(ctx);
-        drawing->CreateCoordinateSystem(400, 300, 1, false);
-    }
-    std::int16_t Point(double x, double y) {
-        return drawing->Add(std::make_unique<TBasePoint>(*drawing, x, y, true))->Number();
-    }
-};
+using TScene = TModelScene;
 
 // One hub point, then free points, each joined to the hub by a segment and given the
 // midpoint between them: two thirds of the drawing depend on the hub.

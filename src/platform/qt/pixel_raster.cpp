@@ -134,25 +134,39 @@ struct TEllipseGeometry {
     }
 };
 
-// Calls visit(x, y) for every outline pixel and adds the inside runs.
-template <class Visit>
-void WalkEllipse(const TRasterBox& box, TRunList* inside, Visit visit) {
+// Calls row(y, x0, x1, i0, i1) for every row of the ellipse that is made: x0..x1 are its
+// pixels, i0..i1 those inside the one-pixel outline (none when i0 > i1).
+template <class Row>
+void EllipseRows(const TRasterBox& box, Row row) {
     if (box.right <= box.left || box.bottom <= box.top) {
         return;
     }
     const TEllipseGeometry g(box);
     const int first = std::max(box.top, box.clipTop);
     const int last = std::min(box.bottom, box.clipBottom);
-    // Spans of the rows above, at and below y, moved down one row per step.
+    if (first >= last) {
+        return;
+    }
     struct TSpan {
         bool ok = false;
         int x0 = 0, x1 = -1;
     };
-    TSpan up, at, down;
-    up.ok = g.Row(box, first - 1, up.x0, up.x1);
-    at.ok = g.Row(box, first, at.x0, at.x1);
-    for (int y = first; y < last; ++y, up = at, at = down) {
-        down.ok = g.Row(box, y + 1, down.x0, down.x1);
+    // Rows first - 1 to last. A row and its mirror image about the middle have centres at
+    // exactly opposite heights, so the lower one takes the span of the upper one.
+    std::vector<TSpan> spans(static_cast<std::size_t>(last - first + 2));
+    for (int y = first - 1; y <= last; ++y) {
+        TSpan& span = spans[static_cast<std::size_t>(y - first + 1)];
+        const int mirror = box.top + box.bottom - 1 - y;
+        if (mirror < y && mirror >= first - 1) {
+            span = spans[static_cast<std::size_t>(mirror - first + 1)];
+        } else {
+            span.ok = g.Row(box, y, span.x0, span.x1);
+        }
+    }
+    for (int y = first; y < last; ++y) {
+        const TSpan& up = spans[static_cast<std::size_t>(y - first)];
+        const TSpan& at = spans[static_cast<std::size_t>(y - first + 1)];
+        const TSpan& down = spans[static_cast<std::size_t>(y - first + 2)];
         if (!at.ok) {
             continue;
         }
@@ -164,22 +178,30 @@ void WalkEllipse(const TRasterBox& box, TRunList* inside, Visit visit) {
         } else {
             i1 = i0 - 1;
         }
+        row(y, at.x0, at.x1, i0, i1);
+    }
+}
+
+// Calls visit(x, y) for every outline pixel and adds the inside runs.
+template <class Visit>
+void WalkEllipse(const TRasterBox& box, TRunList* inside, Visit visit) {
+    EllipseRows(box, [&](int y, int x0, int x1, int i0, int i1) {
         if (i0 > i1) {
-            for (int x = at.x0; x <= at.x1; ++x) {
+            for (int x = x0; x <= x1; ++x) {
                 visit(x, y);
             }
-            continue;
+            return;
         }
-        for (int x = at.x0; x < i0; ++x) {
+        for (int x = x0; x < i0; ++x) {
             visit(x, y);
         }
-        for (int x = i1 + 1; x <= at.x1; ++x) {
+        for (int x = i1 + 1; x <= x1; ++x) {
             visit(x, y);
         }
         if (inside) {
             inside->Add({i0, y, i1 - i0 + 1, 1});
         }
-    }
+    });
 }
 
 // A pattern along a curve, from its angle: the mean radius turns angles into pixel lengths.
@@ -190,10 +212,6 @@ bool PatternDraws(const TPenPattern& pen, double angle, double radius) {
     const double s = std::fmod(angle * radius, static_cast<double>(pen.on + pen.off));
     return s < pen.on;
 }
-
-}  // namespace
-
-namespace {
 
 // Collects runs of one column of spans: a span that continues the last one straight down, as
 // wide and where it was, lengthens it.
@@ -230,55 +248,16 @@ class TColumnRuns {
 // The pixels WalkEllipse visits, as whole runs: the outline's left and right parts of each row
 // and the inside between them.
 void SolidEllipse(const TRasterBox& box, TRunList* outline, TRunList* inside) {
-    if (box.right <= box.left || box.bottom <= box.top) {
-        return;
-    }
-    const TEllipseGeometry g(box);
-    const int first = std::max(box.top, box.clipTop);
-    const int last = std::min(box.bottom, box.clipBottom);
-    if (first >= last) {
-        return;
-    }
-    struct TSpan {
-        bool ok = false;
-        int x0 = 0, x1 = -1;
-    };
-    // Rows first - 1 to last. A row and its mirror image about the middle have centres at
-    // exactly opposite heights, so the lower one takes the span of the upper one.
-    std::vector<TSpan> spans(static_cast<std::size_t>(last - first + 2));
-    for (int y = first - 1; y <= last; ++y) {
-        TSpan& span = spans[static_cast<std::size_t>(y - first + 1)];
-        const int mirror = box.top + box.bottom - 1 - y;
-        if (mirror < y && mirror >= first - 1) {
-            span = spans[static_cast<std::size_t>(mirror - first + 1)];
-        } else {
-            span.ok = g.Row(box, y, span.x0, span.x1);
-        }
-    }
     TColumnRuns left(outline), right(outline), middle(inside);
-    for (int y = first; y < last; ++y) {
-        const TSpan& up = spans[static_cast<std::size_t>(y - first)];
-        const TSpan& at = spans[static_cast<std::size_t>(y - first + 1)];
-        const TSpan& down = spans[static_cast<std::size_t>(y - first + 2)];
-        if (!at.ok) {
-            continue;
-        }
-        int i0 = at.x0 + 1;
-        int i1 = at.x1 - 1;
-        if (up.ok && down.ok) {
-            i0 = std::max({i0, up.x0, down.x0});
-            i1 = std::min({i1, up.x1, down.x1});
-        } else {
-            i1 = i0 - 1;
-        }
+    EllipseRows(box, [&](int y, int x0, int x1, int i0, int i1) {
         if (i0 > i1) {
-            left.Add(at.x0, at.x1, y);
-            continue;
+            left.Add(x0, x1, y);
+            return;
         }
-        left.Add(at.x0, i0 - 1, y);
-        right.Add(i1 + 1, at.x1, y);
+        left.Add(x0, i0 - 1, y);
+        right.Add(i1 + 1, x1, y);
         middle.Add(i0, i1, y);
-    }
+    });
 }
 
 // The runs of a small solid ellipse in the box (0, 0, w, h), made once per size: points are
