@@ -4,11 +4,14 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "files/drawing_files.h"
 #include "files/geo_document.h"
@@ -18,6 +21,7 @@
 #include "model/coord_point.h"
 #include "model/segment.h"
 #include "platform/messagebox.h"
+#include "ratio_check.h"
 #include "settings/display_settings.h"
 
 namespace {
@@ -102,6 +106,33 @@ void BM_LoadDrawing(benchmark::State& state) {
     }
 }
 
+// What no load can beat: reading the file's bytes and allocating as many objects as it holds,
+// each of the size of the scene's objects on average.
+void BM_LoadFloor(benchmark::State& state) {
+    const int objects = static_cast<int>(state.range(0));
+    TScene scene(objects);
+    if (!SaveDrawing(scene.document, scene.box)) {
+        state.SkipWithError("save failed");
+        return;
+    }
+    const std::size_t size = (sizeof(TBasePoint) * 2 + sizeof(TSegment) * 2 + sizeof(TCircle)) / 5;
+    for (auto _ : state) {
+        std::ifstream in(scene.document.geoFileName, std::ios::binary);
+        std::vector<char> bytes(std::filesystem::file_size(scene.document.geoFileName));
+        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        std::vector<std::unique_ptr<std::byte[]>> made;
+        made.reserve(static_cast<std::size_t>(objects));
+        for (int i = 0; i < objects; ++i) {
+            made.push_back(std::make_unique<std::byte[]>(size));
+        }
+        benchmark::DoNotOptimize(bytes.data());
+        benchmark::DoNotOptimize(made.data());
+        state.PauseTiming();
+        made.clear();
+        state.ResumeTiming();
+    }
+}
+
 // Freeing a loaded drawing, which a load does with the drawing it replaces.
 void BM_FreeDrawing(benchmark::State& state) {
     const int objects = static_cast<int>(state.range(0));
@@ -179,6 +210,7 @@ void BM_DescribeAll(benchmark::State& state) {
 
 BENCHMARK(BM_SaveDrawing)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadDrawing)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadFloor)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FreeDrawing)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FreeStar)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChangedQuestion)
@@ -187,4 +219,14 @@ BENCHMARK(BM_ChangedQuestion)
     ->Args({30000, 1})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DescribeAll)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return RunWithRatioChecks(argc, argv, [](const TRatioReporter& r) {
+        bool met = true;
+        for (const char* size : {"3000", "30000"}) {
+            const std::string n = size;
+            met &= r.Check("load of " + n + " objects / reading and allocating them",
+                           "BM_LoadDrawing/" + n, "BM_LoadFloor/" + n, 3);
+        }
+        return met;
+    });
+}

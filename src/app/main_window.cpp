@@ -86,6 +86,7 @@ constexpr char kCoordSample[] = " x: -888.8 y: -888.8 ";
 
 TMainWindow::TMainWindow(TMainWindowEnv env)
     : env_(std::move(env)), host_(*this), textOutput_(*env_.settings) {
+    programCheck_ = std::make_unique<TBackgroundProgramCheck>(env_.checkedProgram);
     setObjectName("OrthexWindow");
     setWindowTitle(QString::fromStdString(WindowTitle("")));
     setWindowIcon(ProgramIcon());
@@ -221,8 +222,7 @@ void TMainWindow::FirstIdle() {
     }
     firstStart_ = false;
     UpgradeIni(env_.files.iniPath, *env_.settings, *messages_);
-    if (!env_.checkedProgram.empty() &&
-        CheckProgramFile(env_.checkedProgram) == TProgramCheck::Altered) {
+    if (programCheck_->Result() == TProgramCheck::Altered) {
         FatalAppExit(LoadText(kTextProgramAltered));
         QCoreApplication::exit(1);
         return;

@@ -19,6 +19,7 @@
 #include "app/app_modes.h"
 #include "app/file_commands.h"
 #include "app/output_commands.h"
+#include "app/program_check.h"
 #include "app/qt_macro_host.h"
 #include "app/settings_commands.h"
 #include "settings/startup_files.h"
@@ -156,6 +157,8 @@ class TMainWindow : public QMainWindow {
     std::unique_ptr<TMacroFileAccess> macroFiles_;
     std::unique_ptr<TMacroModes> macroModes_;
     std::unique_ptr<TAppModes> appModes_;
+    // Hashes the program file while the windows are made; its result counts at first idle.
+    std::unique_ptr<TBackgroundProgramCheck> programCheck_;
     TReadyDialog* ready_ = nullptr;
     TTitlePage* titlePage_ = nullptr;
     bool firstStart_ = true;

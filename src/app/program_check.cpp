@@ -42,3 +42,18 @@ TProgramCheck CheckProgramFile(const std::string& programPath) {
     }
     return TProgramCheck::Passed;
 }
+
+TBackgroundProgramCheck::TBackgroundProgramCheck(const std::string& programPath) {
+    if (programPath.empty()) {
+        known_ = TProgramCheck::NoChecksum;
+    } else {
+        result_ = std::async(std::launch::async, CheckProgramFile, programPath);
+    }
+}
+
+TProgramCheck TBackgroundProgramCheck::Result() {
+    if (!known_) {
+        known_ = result_.get();
+    }
+    return *known_;
+}

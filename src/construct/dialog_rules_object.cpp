@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "model/base_point.h"
@@ -40,7 +41,7 @@ std::string NameOf(const TDrawing& drawing, std::int16_t number) {
 }
 
 // "  A,  B;" or "   keine;".
-std::string NameList(const TDrawing& drawing, const std::vector<std::int16_t>& numbers,
+std::string NameList(const TDrawing& drawing, std::span<const std::int16_t> numbers,
                      std::size_t from) {
     if (from >= numbers.size()) {
         return "   keine;";

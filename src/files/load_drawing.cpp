@@ -59,7 +59,7 @@ void ReadWatchedTerms(TGeoDocument& document, TStream& s) {
 }  // namespace
 
 bool LoadDrawing(TGeoDocument& document, TMessageBox& box) {
-    TFileStream s(document.geoFileName, TFileStream::Mode::Read, 1024);
+    TFileStream s(document.geoFileName, TFileStream::Mode::Read, 1 << 16);
     return LoadDrawingFrom(document, s, box);
 }
 

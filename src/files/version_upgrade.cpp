@@ -95,7 +95,7 @@ void DissolveSecondIntersections(TDrawing& drawing) {
             continue;
         }
         second->ShowName(false);
-        const std::vector<std::int16_t> children = second->children.Items();
+        const std::vector<std::int16_t> children = second->children.ToVector();
         for (std::int16_t c : children) {
             if (TGeoObject* child = drawing.ObjectByNumber(c); child && child != second) {
                 ReplaceParent(drawing, *child, n, known);

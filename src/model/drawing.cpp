@@ -13,6 +13,76 @@ TDrawing* loadingDrawing = nullptr;
 
 }  // namespace
 
+// A delete with dependants under way: the places of the objects it freed stay gaps until it
+// ends, and for each number it knows the objects that held it in their parents or children
+// when it began (one pass over the drawing in place of one per freed object).
+struct TDrawing::TRemoval {
+    explicit TRemoval(const TDrawing& d) {
+        // An empty parent slot names nothing: whatever a holder of 0 would do to its parent
+        // 0 changes nothing.
+        auto each = [&](auto&& f) {
+            for (int i = 0; i < d.Count(); ++i) {
+                const TGeoObject* o = d.At(i);
+                for (std::int16_t m : o->parents) {
+                    if (m != 0) {
+                        f(m, i);
+                    }
+                }
+                for (std::int16_t m : o->children.Items()) {
+                    f(m, i);
+                }
+            }
+        };
+        start.resize(static_cast<std::size_t>(std::max<int>(d.nextNumber, 0)) + 2);
+        each([&](std::int16_t m, int) {
+            const auto k = static_cast<std::size_t>(std::abs(m)) + 1;
+            if (k + 1 > start.size()) {
+                start.resize(k + 1);
+            }
+            ++start[k];
+        });
+        for (std::size_t k = 1; k < start.size(); ++k) {
+            start[k] += start[k - 1];
+        }
+        holders.resize(start.empty() ? 0 : start.back());
+        std::vector<std::uint32_t> next(start);
+        each([&](std::int16_t m, int i) {
+            holders[next[static_cast<std::size_t>(std::abs(m))]++] = i;
+        });
+        erased.resize(holders.size());
+    }
+
+    // The entries of |m| in the children of o that may still be there: how often o held it
+    // at first, less those taken away since. Null when o held it not at all.
+    int* Left(const TDrawing& d, const TGeoObject* o, std::int16_t m) {
+        const auto k = static_cast<std::size_t>(std::abs(m));
+        if (k + 1 >= start.size()) {
+            return nullptr;
+        }
+        int* first = nullptr;
+        int held = 0;
+        for (std::size_t i = start[k]; i < start[k + 1]; ++i) {
+            if (d.At(holders[i]) == o) {
+                first = first ? first : &erased[i];
+                ++held;
+            }
+        }
+        if (first) {
+            left = held - *first;
+        }
+        return first;
+    }
+
+    std::vector<std::uint32_t> start;  // holders of |m| from start[|m|] to start[|m| + 1]
+    // By index: no object moves while the delete runs, and a freed one leaves a gap.
+    std::vector<int> holders;
+    std::vector<int> erased;  // per first entry of a holder: the entries of it taken away
+    int left = 0;
+    bool holdersKnown = true;  // false once an object came in or moved meanwhile
+    int firstGap = -1;
+    int activeGaps = 0;
+};
+
 TDrawingLoadScope::TDrawingLoadScope(TDrawing& drawing) : previous_(loadingDrawing) {
     loadingDrawing = &drawing;
 }
@@ -70,7 +140,7 @@ const TDrawing::TSlot* TDrawing::SlotOf(std::int16_t n) const {
 
 int TDrawing::ScanIndexOf(std::int16_t n, int last) const {
     for (int i = last; i >= 0; --i) {
-        if (At(i)->Number() == n) {
+        if (At(i) && At(i)->Number() == n) {
             return i;
         }
     }
@@ -79,7 +149,7 @@ int TDrawing::ScanIndexOf(std::int16_t n, int last) const {
 
 void TDrawing::Reindex(int from) {
     for (int i = from; i < Count(); ++i) {
-        if (TSlot* slot = SlotOf(At(i)->Number())) {
+        if (TSlot* slot = At(i) ? SlotOf(At(i)->Number()) : nullptr) {
             slot->position = i;
         }
     }
@@ -151,8 +221,11 @@ void TDrawing::InsertAt(int index, std::unique_ptr<TGeoObject> object) {
         ++slot->count;
     }
     Reindex(index);
-    if (o.kind == kFixedSegment) {
-        fixedSegments_.push_back(o.Number());
+    if (std::vector<std::int16_t>* list = KindList(o.kind)) {
+        list->push_back(o.Number());
+    }
+    if (removal_) {
+        removal_->holdersKnown = false;
     }
     if (o.parents[0] < 0 || o.parents[1] < 0 || o.parents[2] < 0) {
         NoteBinding(o);
@@ -160,20 +233,108 @@ void TDrawing::InsertAt(int index, std::unique_ptr<TGeoObject> object) {
 }
 
 std::unique_ptr<TGeoObject> TDrawing::DetachAt(int index) {
+    if (removal_) {
+        removal_->holdersKnown = false;
+    }
     std::unique_ptr<TGeoObject> object = items_.Detach(static_cast<std::size_t>(index));
     Reindex(index);
     IndexRemove(object->Number());
-    if (object->kind == kFixedSegment) {
-        // From the back: a whole free takes the newest first.
-        auto it = std::find(fixedSegments_.rbegin(), fixedSegments_.rend(), object->Number());
-        if (it != fixedSegments_.rend()) {
-            fixedSegments_.erase(std::next(it).base());
-        }
-    }
+    ForgetKind(*object);
     return object;
 }
 
+std::vector<std::int16_t>* TDrawing::KindList(std::int16_t kind) {
+    switch (kind) {
+        case kFixedSegment:
+            return &fixedSegments_;
+        case kDistanceMeasure:
+            return &distanceMeasures_;
+        default:
+            return nullptr;
+    }
+}
+
+void TDrawing::ForgetKind(const TGeoObject& object) {
+    if (std::vector<std::int16_t>* list = KindList(object.kind)) {
+        // From the back: a whole free takes the newest first.
+        auto it = std::find(list->rbegin(), list->rend(), object.Number());
+        if (it != list->rend()) {
+            list->erase(std::next(it).base());
+        }
+    }
+}
+
+void TDrawing::Retire(int index) {
+    std::unique_ptr<TGeoObject> object = std::move(items_.Items()[static_cast<std::size_t>(index)]);
+    IndexRemove(object->Number());
+    ForgetKind(*object);
+    TRemoval& r = *removal_;
+    r.firstGap = r.firstGap < 0 ? index : std::min(r.firstGap, index);
+    if (index <= activeEnd) {
+        ++r.activeGaps;
+    }
+    Destroy(std::move(object));
+}
+
+void TDrawing::EndRemoval() {
+    std::unique_ptr<TRemoval> r = std::move(removal_);
+    if (r->firstGap < 0) {
+        return;
+    }
+    auto& items = items_.Items();
+    items.erase(std::remove(items.begin() + r->firstGap, items.end(), nullptr), items.end());
+    activeEnd -= r->activeGaps;
+    Reindex(r->firstGap);
+}
+
+void TDrawing::EraseChildEntries(TGeoObject& holder, std::int16_t n, bool anySign) {
+    auto matches = [&](std::int16_t c) { return c == n || (anySign && c == -n); };
+    // A delete only takes entries away, so no list holds n more often than at its start.
+    int* erased = nullptr;
+    int left = -1;
+    if (removal_ && removal_->holdersKnown) {
+        erased = removal_->Left(*this, &holder, n);
+        if (!erased) {
+            return;
+        }
+        left = removal_->left;
+    }
+    for (std::size_t c = 0; c < holder.children.Size() && left != 0;) {
+        if (matches(holder.children[c])) {
+            holder.children.EraseAt(c);
+            if (erased) {
+                ++*erased;
+                --left;
+            }
+        } else {
+            ++c;
+        }
+    }
+}
+
+void TDrawing::ForEachHolder(std::int16_t n, const std::function<void(TGeoObject&)>& f) {
+    if (removal_ && removal_->holdersKnown) {
+        const TRemoval& r = *removal_;
+        const auto k = static_cast<std::size_t>(std::abs(n));
+        for (std::size_t i = k + 1 < r.start.size() ? r.start[k] : 0;
+             k + 1 < r.start.size() && i < r.start[k + 1]; ++i) {
+            if (TGeoObject* o = At(r.holders[i])) {  // a freed one left a gap
+                f(*o);
+            }
+        }
+        return;
+    }
+    for (int i = 0; i < StayingCount(); ++i) {
+        if (TGeoObject* o = At(i)) {
+            f(*o);
+        }
+    }
+}
+
 void TDrawing::Move(int from, int to) {
+    if (removal_) {
+        removal_->holdersKnown = false;
+    }
     std::unique_ptr<TGeoObject> object = items_.Detach(static_cast<std::size_t>(from));
     items_.Insert(static_cast<std::size_t>(to), std::move(object));
     Reindex(std::min(from, to));
@@ -192,6 +353,10 @@ void TDrawing::FreeObject(TGeoObject* object) {
     }
     const int i = IndexOf(*object);
     if (i < 0) {
+        return;
+    }
+    if (removal_) {
+        Retire(i);
         return;
     }
     if (i <= activeEnd) {
@@ -242,6 +407,16 @@ void TDrawing::Reactivate(std::int16_t n) {
 }
 
 void TDrawing::DeleteWithDependants(std::int16_t n) {
+    if (removal_) {
+        DeleteStep(n);
+        return;
+    }
+    removal_ = std::make_unique<TRemoval>(*this);
+    DeleteStep(n);
+    EndRemoval();
+}
+
+void TDrawing::DeleteStep(std::int16_t n) {
     if (std::find(deleting_.begin(), deleting_.end(), n) != deleting_.end()) {
         return;  // a cycle in a damaged file
     }
@@ -257,7 +432,7 @@ void TDrawing::DeleteWithDependants(std::int16_t n) {
         if (child && child->kind == kBasePoint) {
             child->RemoveParent(n);
         } else if (child) {
-            DeleteWithDependants(child->Number());
+            DeleteStep(child->Number());
         }
         if (object->children.Size() >= before && object->children[0] == first) {
             object->children.EraseAt(0);  // an entry that no dependant takes away
@@ -265,17 +440,12 @@ void TDrawing::DeleteWithDependants(std::int16_t n) {
     }
     deleting_.pop_back();
     FreeObject(object);
-    for (int i = Count() - 1; i >= 0; --i) {
-        TGeoObject* o = At(i);
-        if (o->parents[0] == n) {
-            o->parents[0] = 0;
+    ForEachHolder(n, [this, n](TGeoObject& o) {
+        if (o.parents[0] == n) {
+            o.parents[0] = 0;
         }
-        for (std::size_t c = o->children.Size(); c-- > 0;) {
-            if (o->children[c] == n) {
-                o->children.EraseAt(c);
-            }
-        }
-    }
+        EraseChildEntries(o, n, false);
+    });
 }
 
 void TDrawing::DiscardWithdrawn() {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -96,6 +97,13 @@ class TDrawing : public TStreamable {
 
     // Called when an object receives a pull-along binding (a negative parent).
     void NoteBinding(const TGeoObject& object);
+    // Calls f for each staying object that may hold n among its parents or children: every
+    // one, or while a delete with dependants runs, those that held it when the delete began
+    // (a delete only takes such entries away).
+    void ForEachHolder(std::int16_t n, const std::function<void(TGeoObject&)>& f);
+    // Takes the entries n (with either sign when anySign) out of holder's children; while a
+    // delete with dependants runs, the scan ends once as many are gone as holder had at first.
+    void EraseChildEntries(TGeoObject& holder, std::int16_t n, bool anySign);
     std::int16_t TakeNumber() { return nextNumber++; }
     // The counter behind an automatic name letter, or null.
     std::int16_t* NameCounter(char letter);
@@ -119,7 +127,21 @@ class TDrawing : public TStreamable {
         std::int16_t count = 0;  // objects holding it
     };
 
+    struct TRemoval;
+
     void InsertAt(int index, std::unique_ptr<TGeoObject> object);
+    // Within a delete with dependants: takes the object at index out and leaves a gap there
+    // until the delete ends, so that no other object moves meanwhile.
+    void Retire(int index);
+    void DeleteStep(std::int16_t n);
+    // Closes the gaps that the delete left.
+    void EndRemoval();
+    std::vector<std::int16_t>* KindList(std::int16_t kind);
+    void ForgetKind(const TGeoObject& object);
+    // The lowest index below end of an object listed in numbers that accepts, as a scan from
+    // the start finds it; -1 when there is none.
+    int FirstListed(const std::vector<std::int16_t>& numbers, int end,
+                    const std::function<bool(const TGeoObject&)>& accepts) const;
     std::unique_ptr<TGeoObject> DetachAt(int index);
     // Moves the object at `from` to `to` (index after the removal).
     void Move(int from, int to);
@@ -144,10 +166,13 @@ class TDrawing : public TStreamable {
     std::vector<TSlot> index_;
     // Objects that may hold a negative parent; the end of a drag update unbinds them.
     std::vector<std::int16_t> bound_;
-    // Numbers of the fixed-length segments, for the length lookup during drags.
+    // Numbers of the fixed-length segments, for the length lookup during drags, and of the
+    // distance measures, for the measure of a new segment; one entry per object.
     std::vector<std::int16_t> fixedSegments_;
+    std::vector<std::int16_t> distanceMeasures_;
     // Objects whose final delete is under way.
     std::vector<std::int16_t> deleting_;
+    std::unique_ptr<TRemoval> removal_;
     // How many objects in front stay while the whole drawing is freed; −1 otherwise.
     int staying_ = -1;
 };

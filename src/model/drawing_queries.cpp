@@ -58,37 +58,56 @@ bool Accepts(const TGeoObject& o, std::int16_t kind, std::int16_t p1, std::int16
 bool TDrawing::FindEquivalent(std::int16_t kind, std::int16_t p1, std::int16_t p2, std::int16_t p3,
                               double value, std::string_view term, std::int16_t& number) const {
     number = 0;
-    for (int i = 0; i < StayingCount(); ++i) {
-        if (Accepts(*At(i), kind, p1, p2, p3, value, term)) {
-            number = At(i)->Number();
-            return true;
+    auto accepts = [&](const TGeoObject& o) { return Accepts(o, kind, p1, p2, p3, value, term); };
+    int found = -1;
+    if (kind == kDistanceMeasure) {
+        // Only distance measures can answer.
+        found = FirstListed(distanceMeasures_, StayingCount(), accepts);
+    } else {
+        for (int i = 0; i < StayingCount() && found < 0; ++i) {
+            if (At(i) && accepts(*At(i))) {
+                found = i;
+            }
         }
     }
-    return false;
+    if (found >= 0) {
+        number = At(found)->Number();
+    }
+    return found >= 0;
 }
 
-// Only fixed-length segments can answer, so only they are looked at; of several the one at
-// the lowest index counts, as in a scan from the start.
+int TDrawing::FirstListed(const std::vector<std::int16_t>& numbers, int end,
+                          const std::function<bool(const TGeoObject&)>& accepts) const {
+    int best = -1;
+    for (std::int16_t n : numbers) {
+        const TSlot* slot = SlotOf(n);
+        if (slot && slot->count > 1) {
+            best = -1;  // the index knows only the last of several; scan as documented
+            for (int i = 0; i < end && best < 0; ++i) {
+                if (At(i) && accepts(*At(i))) {
+                    best = i;
+                }
+            }
+            return best;
+        }
+        const int i = IndexOfNumber(n);
+        if (i >= 0 && i < end && (best < 0 || i < best) && accepts(*At(i))) {
+            best = i;
+        }
+    }
+    return best;
+}
+
+// Only fixed-length segments can answer; of several the one at the lowest index counts, as
+// in a scan from the start.
 double TDrawing::FixedSegmentLength(std::int16_t a, std::int16_t b) const {
     const std::int16_t low = std::min(a, b);
     const std::int16_t high = std::max(a, b);
-    int bestIndex = -1;
-    double length = -1.0;
-    for (std::int16_t n : fixedSegments_) {
-        const int i = IndexOfNumber(n);
-        if (i < 0 || (bestIndex >= 0 && i >= bestIndex)) {
-            continue;
-        }
-        const TGeoObject* o = At(i);
-        if (o->kind != kFixedSegment || o->parents[0] != low || o->parents[1] != high) {
-            continue;
-        }
-        if (const auto* segment = dynamic_cast<const TFixedSegment*>(o)) {
-            bestIndex = i;
-            length = segment->length;
-        }
-    }
-    return length;
+    const int i = FirstListed(fixedSegments_, Count(), [&](const TGeoObject& o) {
+        return o.kind == kFixedSegment && o.parents[0] == low && o.parents[1] == high &&
+               dynamic_cast<const TFixedSegment*>(&o) != nullptr;
+    });
+    return i >= 0 ? dynamic_cast<const TFixedSegment*>(At(i))->length : -1.0;
 }
 
 bool TDrawing::CheckRelations() {

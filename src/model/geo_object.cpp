@@ -128,11 +128,7 @@ void TGeoObject::RemoveParent(std::int16_t n) {
     TGeoObject* parent = drawing_->ObjectByNumber(static_cast<std::int16_t>(absN));
     // A parent that goes with the whole drawing need not keep its list in order.
     if (parent && drawing_->Stays(*parent)) {
-        for (std::size_t i = parent->children.Size(); i-- > 0;) {
-            if (std::abs(parent->children[i]) == number_) {
-                parent->children.EraseAt(i);
-            }
-        }
+        drawing_->EraseChildEntries(*parent, number_, true);
     }
     for (int i = 0; i < 3; ++i) {
         if (std::abs(parents[i]) == absN) {

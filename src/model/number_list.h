@@ -3,6 +3,7 @@
 // collection (type 50) of TObjNumber items (type 152), with the capacity and growth it holds.
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/streamable.h"
@@ -33,10 +34,13 @@ class TNumberList {
   public:
     TNumberList(std::int16_t limit, std::int16_t delta) : limit_(limit), delta_(delta) {}
 
-    std::size_t Size() const { return items_.size(); }
-    bool Empty() const { return items_.empty(); }
-    std::int16_t operator[](std::size_t i) const { return items_[i]; }
-    const std::vector<std::int16_t>& Items() const { return items_; }
+    std::size_t Size() const { return items_.size() - head_; }
+    bool Empty() const { return Size() == 0; }
+    std::int16_t operator[](std::size_t i) const { return items_[head_ + i]; }
+    std::span<const std::int16_t> Items() const { return {items_.data() + head_, Size()}; }
+    std::vector<std::int16_t> ToVector() const {
+        return {items_.begin() + static_cast<long>(head_), items_.end()};
+    }
     std::int16_t Limit() const { return limit_; }
     std::int16_t Delta() const { return delta_; }
 
@@ -48,7 +52,10 @@ class TNumberList {
     // Puts `to` in the place of the first entry equal to `from`.
     void ReplaceFirst(std::int16_t from, std::int16_t to);
     bool Contains(std::int16_t n) const;
-    void Clear() { items_.clear(); }
+    void Clear() {
+        items_.clear();
+        head_ = 0;
+    }
 
     // Put form of the plain collection.
     void Store(TStream& s) const;
@@ -57,7 +64,15 @@ class TNumberList {
     bool Load(TStream& s);
 
   private:
+    bool LoadPlainList(TStream& s);
+    std::vector<std::int16_t>::iterator Begin() {
+        return items_.begin() + static_cast<long>(head_);
+    }
+
     std::vector<std::int16_t> items_;
+    // Entries in front of head_ are gone: a delete takes one first child after the other, and
+    // that moves none of the rest.
+    std::size_t head_ = 0;
     std::int16_t limit_;
     std::int16_t delta_;
 };

@@ -45,13 +45,12 @@ void TSegment::Dismantle() {
 
 // Points that go with the whole drawing need not be freed first.
 void TSegment::FreeBoundPoints() {
-    TDrawing& d = Drawing();
-    for (int i = 0; i < d.StayingCount(); ++i) {
-        TGeoObject* o = d.At(i);
-        if (o->kind == kBasePoint && o->parents[0] == Number()) {
-            o->parents[0] = 0;
+    const std::int16_t n = Number();
+    Drawing().ForEachHolder(n, [n](TGeoObject& o) {
+        if (o.kind == kBasePoint && o.parents[0] == n) {
+            o.parents[0] = 0;
         }
-    }
+    });
 }
 
 void TSegment::Withdraw() {

@@ -1,5 +1,6 @@
 #include "platform/cp1252.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -90,6 +91,11 @@ std::size_t DecodeUtf8(std::string_view text, std::size_t i, char32_t& c) {
 }  // namespace
 
 std::string Cp1252ToUtf8(std::string_view bytes) {
+    // Plain ASCII, as most names are, stands for itself.
+    if (std::all_of(bytes.begin(), bytes.end(),
+                    [](char ch) { return static_cast<unsigned char>(ch) < 0x80; })) {
+        return std::string(bytes);
+    }
     std::string out;
     out.reserve(bytes.size());
     for (char ch : bytes) {

@@ -15,16 +15,7 @@ void TStream::SetError(int status) {
     }
 }
 
-void TStream::WriteBytes(const void* data, std::size_t n) {
-    if (!Good() || n == 0) {
-        return;
-    }
-    if (DoWrite(data, n) != n) {
-        SetError(stWriteError);
-    }
-}
-
-bool TStream::ReadBytes(void* data, std::size_t n) {
+bool TStream::ReadBytesFromSource(void* data, std::size_t n) {
     if (n == 0) {
         return Good();
     }
@@ -43,16 +34,6 @@ bool TStream::ReadBytes(void* data, std::size_t n) {
         std::memset(static_cast<unsigned char*>(data) + moved, 0, n - moved);
     }
     return Good();
-}
-
-void TStream::WriteUint16(std::uint16_t v) {
-    const unsigned char b[2] = {static_cast<unsigned char>(v & 0xFF),
-                                static_cast<unsigned char>(v >> 8)};
-    WriteBytes(b, 2);
-}
-
-void TStream::WriteInt16(std::int16_t v) {
-    WriteUint16(static_cast<std::uint16_t>(v));
 }
 
 void TStream::WriteByte(std::uint8_t v) {
@@ -80,30 +61,10 @@ void TStream::WriteText(const std::optional<std::string>& text) {
     WriteBytes(bytes.data(), bytes.size());
 }
 
-std::uint16_t TStream::ReadUint16() {
-    unsigned char b[2];
-    ReadBytes(b, 2);
-    return static_cast<std::uint16_t>(b[0] | (b[1] << 8));
-}
-
-std::int16_t TStream::ReadInt16() {
-    return static_cast<std::int16_t>(ReadUint16());
-}
-
 std::uint8_t TStream::ReadByte() {
     std::uint8_t b = 0;
     ReadBytes(&b, 1);
     return b;
-}
-
-double TStream::ReadReal() {
-    unsigned char b[8];
-    ReadBytes(b, 8);
-    std::uint64_t bits = 0;
-    for (int i = 7; i >= 0; --i) {
-        bits = (bits << 8) | b[i];
-    }
-    return std::bit_cast<double>(bits);
 }
 
 std::optional<std::string> TStream::ReadText() {
@@ -132,6 +93,20 @@ std::size_t TMemoryStream::DoRead(void* data, std::size_t n) {
 }
 
 std::size_t TMemoryStream::DoWrite(const void* data, std::size_t n) {
+    const auto* bytes = static_cast<const std::uint8_t*>(data);
+    if (pos_ == data_.size()) {
+        // Appending, as a save image does for every value: no zeros first, and the few
+        // bytes of a value one by one rather than through a copy call.
+        if (n <= sizeof(double)) {
+            for (std::size_t i = 0; i < n; ++i) {
+                data_.push_back(bytes[i]);
+            }
+        } else {
+            data_.insert(data_.end(), bytes, bytes + n);
+        }
+        pos_ += n;
+        return n;
+    }
     if (data_.size() < pos_ + n) {
         data_.resize(pos_ + n);
     }
@@ -142,6 +117,7 @@ std::size_t TMemoryStream::DoWrite(const void* data, std::size_t n) {
 
 TFileStream::TFileStream(const std::string& path, Mode mode, std::size_t bufferSize)
     : mode_(mode), buffer_(std::max<std::size_t>(bufferSize, 1)) {
+    ready_ = readyEnd_ = buffer_.data();
     file_ = std::fopen(path.c_str(), mode == Mode::Read ? "rb" : "wb");
     if (!file_) {
         SetError(stInitError);
@@ -165,6 +141,7 @@ bool TFileStream::Close() {
     if (!file_) {
         return Good();
     }
+    readyEnd_ = ready_;
     bool ok = mode_ == Mode::Create ? Flush() : true;
     ok = std::fclose(file_) == 0 && ok;
     file_ = nullptr;
@@ -178,13 +155,29 @@ std::size_t TFileStream::Remaining() const {
     if (mode_ != Mode::Read || !file_) {
         return 0;
     }
-    return fileSize_ > consumed_ ? fileSize_ - consumed_ : 0;
+    return fileSize_ > Consumed() ? fileSize_ - Consumed() : 0;
+}
+
+std::size_t TFileStream::Consumed() const {
+    return consumed_ + static_cast<std::size_t>(ready_ - (buffer_.data() + bufferPos_));
+}
+
+// The rest of the buffer, as far as the file held at its open.
+void TFileStream::HoldReady() {
+    const std::uint8_t* start = buffer_.data() + bufferPos_;
+    const std::size_t left = fileSize_ > consumed_ ? fileSize_ - consumed_ : 0;
+    ready_ = start;
+    readyEnd_ = start + std::min(bufferFill_ - bufferPos_, left);
 }
 
 std::size_t TFileStream::DoRead(void* data, std::size_t n) {
     if (mode_ != Mode::Read || !file_) {
         return 0;
     }
+    // Take over what was served from the ready bytes.
+    const auto taken = static_cast<std::size_t>(ready_ - (buffer_.data() + bufferPos_));
+    bufferPos_ += taken;
+    consumed_ += taken;
     auto* out = static_cast<unsigned char*>(data);
     std::size_t moved = 0;
     while (moved < n) {
@@ -201,6 +194,7 @@ std::size_t TFileStream::DoRead(void* data, std::size_t n) {
         moved += chunk;
     }
     consumed_ += moved;
+    HoldReady();
     return moved;
 }
 

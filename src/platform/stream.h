@@ -4,9 +4,11 @@
 // status; after that every read yields zero and every write is dropped, so a loader can run to
 // its end and test the status once.
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,7 +25,7 @@ enum TStreamStatus : int {
 };
 
 class TStream {
-public:
+  public:
     virtual ~TStream() = default;
     TStream(const TStream&) = delete;
     TStream& operator=(const TStream&) = delete;
@@ -33,39 +35,75 @@ public:
     // The first error is kept; later ones do not overwrite it.
     void SetError(int status);
 
-    void WriteInt16(std::int16_t v);
-    void WriteUint16(std::uint16_t v);
+    // Inline like the reads: a save image writes a dozen for every object.
+    void WriteInt16(std::int16_t v) { WriteUint16(static_cast<std::uint16_t>(v)); }
+    void WriteUint16(std::uint16_t v) {
+        const unsigned char b[2] = {static_cast<unsigned char>(v & 0xFF),
+                                    static_cast<unsigned char>(v >> 8)};
+        WriteBytes(b, 2);
+    }
     void WriteByte(std::uint8_t v);
     void WriteBool(bool v) { WriteByte(v ? 1 : 0); }
     void WriteReal(double v);
-    void WriteBytes(const void* data, std::size_t n);
+    void WriteBytes(const void* data, std::size_t n) {
+        if (Good() && n > 0 && DoWrite(data, n) != n) {
+            SetError(stWriteError);
+        }
+    }
     // StrWrite form; an absent or empty text is length 0. UTF-8 in, Windows-1252 out.
     void WriteText(const std::optional<std::string>& text);
 
-    std::int16_t ReadInt16();
-    std::uint16_t ReadUint16();
+    // Inline, as a load reads a dozen of them for every object.
+    std::int16_t ReadInt16() { return static_cast<std::int16_t>(ReadUint16()); }
+    std::uint16_t ReadUint16() {
+        unsigned char b[2];
+        ReadBytes(b, 2);
+        return static_cast<std::uint16_t>(b[0] | (b[1] << 8));
+    }
     std::uint8_t ReadByte();
     bool ReadBool() { return ReadByte() != 0; }
-    double ReadReal();
-    bool ReadBytes(void* data, std::size_t n);
+    double ReadReal() {
+        unsigned char b[8];
+        ReadBytes(b, 8);
+        std::uint64_t bits = 0;
+        for (int i = 7; i >= 0; --i) {
+            bits = (bits << 8) | b[i];
+        }
+        return std::bit_cast<double>(bits);
+    }
+    bool ReadBytes(void* data, std::size_t n) {
+        if (Good() && n <= static_cast<std::size_t>(readyEnd_ - ready_)) {
+            std::memcpy(data, ready_, n);
+            ready_ += n;
+            return true;
+        }
+        return ReadBytesFromSource(data, n);
+    }
     // Length 0 reads back as absent. A negative length or one beyond the end is a read error.
     std::optional<std::string> ReadText();
 
     // Bytes left to read; loaders use it to refuse counts that the stream cannot hold.
     virtual std::size_t Remaining() const = 0;
 
-protected:
+  protected:
     TStream() = default;
     // Return the number of bytes actually moved; fewer than asked is an error.
     virtual std::size_t DoRead(void* data, std::size_t n) = 0;
     virtual std::size_t DoWrite(const void* data, std::size_t n) = 0;
 
-private:
+    // Bytes a subclass holds ready that are all within Remaining(): reads served from them
+    // need no call of DoRead. Taken ones move the start on.
+    const std::uint8_t* ready_ = nullptr;
+    const std::uint8_t* readyEnd_ = nullptr;
+
+  private:
+    bool ReadBytesFromSource(void* data, std::size_t n);
+
     int status_ = stOk;
 };
 
 class TMemoryStream : public TStream {
-public:
+  public:
     TMemoryStream() = default;
     explicit TMemoryStream(std::vector<std::uint8_t> data) : data_(std::move(data)) {}
 
@@ -74,11 +112,11 @@ public:
     void Seek(std::size_t pos) { pos_ = pos; }
     std::size_t Remaining() const override { return pos_ < data_.size() ? data_.size() - pos_ : 0; }
 
-protected:
+  protected:
     std::size_t DoRead(void* data, std::size_t n) override;
     std::size_t DoWrite(const void* data, std::size_t n) override;
 
-private:
+  private:
     std::vector<std::uint8_t> data_;
     std::size_t pos_ = 0;
 };
@@ -86,7 +124,7 @@ private:
 // Buffered file stream. A stream opened for writing must be closed with Close(), whose result
 // tells whether every byte reached the file.
 class TFileStream : public TStream {
-public:
+  public:
     enum class Mode { Read, Create };
     TFileStream(const std::string& path, Mode mode, std::size_t bufferSize = 1024);
     ~TFileStream() override;
@@ -94,12 +132,15 @@ public:
     bool Close();
     std::size_t Remaining() const override;
 
-protected:
+  protected:
     std::size_t DoRead(void* data, std::size_t n) override;
     std::size_t DoWrite(const void* data, std::size_t n) override;
 
-private:
+  private:
     bool Flush();
+    // Bytes handed out so far, those taken from the ready ones included.
+    std::size_t Consumed() const;
+    void HoldReady();
 
     std::FILE* file_ = nullptr;
     Mode mode_;
@@ -107,5 +148,5 @@ private:
     std::size_t bufferPos_ = 0;   // read: next byte in buffer_; write: bytes held
     std::size_t bufferFill_ = 0;  // read: bytes valid in buffer_
     std::size_t fileSize_ = 0;    // read: size at open
-    std::size_t consumed_ = 0;    // read: bytes handed out so far
+    std::size_t consumed_ = 0;    // read: bytes handed out up to bufferPos_
 };

@@ -2,13 +2,20 @@
 
 #include <algorithm>
 #include <limits>
-#include <unordered_map>
+#include <vector>
 
 namespace {
 
-std::unordered_map<std::int16_t, TStreamLoader>& Registry() {
-    static std::unordered_map<std::int16_t, TStreamLoader> registry;
+// Loaders by type number; a load looks one up for every record.
+std::vector<TStreamLoader>& Registry() {
+    static std::vector<TStreamLoader> registry;
     return registry;
+}
+
+TStreamLoader LoaderOf(std::int16_t type) {
+    const std::vector<TStreamLoader>& registry = Registry();
+    const auto i = static_cast<std::size_t>(static_cast<std::uint16_t>(type));
+    return i < registry.size() ? registry[i] : nullptr;
 }
 
 // Objects may hold objects (term trees, lists of lists); a hostile stream could nest them
@@ -16,23 +23,31 @@ std::unordered_map<std::int16_t, TStreamLoader>& Registry() {
 constexpr int kMaxNesting = 1000;
 thread_local int nesting = 0;
 
-struct TNestingGuard {
-    TNestingGuard() { ++nesting; }
-    ~TNestingGuard() { --nesting; }
-    TNestingGuard(const TNestingGuard&) = delete;
-    TNestingGuard& operator=(const TNestingGuard&) = delete;
-};
-
 }  // namespace
+
+TRecordNesting::TRecordNesting() {
+    ++nesting;
+}
+
+TRecordNesting::~TRecordNesting() {
+    --nesting;
+}
+
+bool TRecordNesting::Full() {
+    return nesting >= kMaxNesting;
+}
 
 void RegisterStreamType(std::int16_t type, TStreamLoader loader) {
     if (type != 0 && loader) {
-        Registry()[type] = loader;
+        std::vector<TStreamLoader>& registry = Registry();
+        const auto i = static_cast<std::size_t>(static_cast<std::uint16_t>(type));
+        registry.resize(std::max(registry.size(), i + 1));
+        registry[i] = loader;
     }
 }
 
 bool IsStreamTypeRegistered(std::int16_t type) {
-    return Registry().count(type) != 0;
+    return LoaderOf(type) != nullptr;
 }
 
 void Put(TStream& s, const TStreamable* object) {
@@ -49,13 +64,17 @@ std::unique_ptr<TStreamable> Get(TStream& s) {
     if (!s.Good() || type == 0) {
         return nullptr;
     }
-    const auto it = Registry().find(type);
-    if (it == Registry().end() || nesting >= kMaxNesting) {
+    return GetOfType(s, type);
+}
+
+std::unique_ptr<TStreamable> GetOfType(TStream& s, std::int16_t type) {
+    const TStreamLoader loader = LoaderOf(type);
+    if (!loader || TRecordNesting::Full()) {
         s.SetError(stGetError);
         return nullptr;
     }
-    TNestingGuard guard;
-    std::unique_ptr<TStreamable> object = it->second(s);
+    TRecordNesting guard;
+    std::unique_ptr<TStreamable> object = loader(s);
     if (!object) {
         // A null from a loader must not pass for an absent object.
         s.SetError(stGetError);

@@ -9,7 +9,7 @@
 #include "platform/stream.h"
 
 class TStreamable {
-public:
+  public:
     virtual ~TStreamable() = default;
     virtual std::int16_t StreamType() const = 0;
     // Writes the record behind the type number.
@@ -27,6 +27,20 @@ bool IsStreamTypeRegistered(std::int16_t type);
 void Put(TStream& s, const TStreamable* object);
 // Null for an absent object; an unregistered type number sets stGetError and yields null.
 std::unique_ptr<TStreamable> Get(TStream& s);
+// The rest of Get once the record's type number has been read.
+std::unique_ptr<TStreamable> GetOfType(TStream& s, std::int16_t type);
+
+// One record deeper while it lives, as Get is while a record's loader runs; for loaders that
+// read common records themselves.
+class TRecordNesting {
+  public:
+    TRecordNesting();
+    ~TRecordNesting();
+    TRecordNesting(const TRecordNesting&) = delete;
+    TRecordNesting& operator=(const TRecordNesting&) = delete;
+    // Whether Get would refuse a record here as nested too deep.
+    static bool Full();
+};
 
 // Get for an expected class; an object of another class is a get error.
 template <class T>
@@ -61,7 +75,7 @@ std::int16_t GrownLimit(std::int16_t count, std::int16_t limit, std::int16_t del
 // An ordered list of owned items with the capacity and growth written to streams.
 template <class T>
 class TCollection {
-public:
+  public:
     explicit TCollection(std::int16_t limit = 10, std::int16_t delta = 5)
         : limit_(limit), delta_(delta) {}
 
@@ -114,7 +128,7 @@ public:
         return true;
     }
 
-private:
+  private:
     std::vector<std::unique_ptr<T>> items_;
     std::int16_t limit_;
     std::int16_t delta_;

@@ -140,8 +140,15 @@ TEST(ProgramCheck, ComparesTheProgramWithTheChecksumBesideIt) {
     EXPECT_EQ(CheckProgramFile(path), TProgramCheck::Passed);
     std::ofstream(path) << "abd";
     EXPECT_EQ(CheckProgramFile(path), TProgramCheck::Altered);
+    EXPECT_EQ(TBackgroundProgramCheck(path).Result(), TProgramCheck::Altered);
     std::filesystem::remove(path);
     EXPECT_EQ(CheckProgramFile(path), TProgramCheck::Altered);
+    EXPECT_EQ(TBackgroundProgramCheck(path).Result(), TProgramCheck::Altered);
+    std::ofstream(path) << "abc";
+    TBackgroundProgramCheck passed(path);
+    EXPECT_EQ(passed.Result(), TProgramCheck::Passed);
+    EXPECT_EQ(passed.Result(), TProgramCheck::Passed) << "asked twice";
+    EXPECT_EQ(TBackgroundProgramCheck("").Result(), TProgramCheck::NoChecksum);
 }
 
 }  // namespace

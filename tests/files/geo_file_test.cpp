@@ -41,7 +41,7 @@ TEST_F(GeoFile, FileBuiltFromTheLayoutLoadsAndIsWrittenBackByteForByte) {
     const auto* k2 = dynamic_cast<const TFixedCircle*>(d.ObjectByNumber(10));
     ASSERT_TRUE(a && unnamed && s1 && k1 && k2);
     EXPECT_EQ(a->NameText(), "A");
-    EXPECT_EQ(a->children.Items(), (std::vector<std::int16_t>{8, 9, 10}));
+    EXPECT_EQ(a->children.ToVector(), (std::vector<std::int16_t>{8, 9, 10}));
     EXPECT_FALSE(unnamed->name.has_value());
     EXPECT_FALSE(unnamed->IsShown());
     EXPECT_EQ(s1->children.Size(), 0u);
@@ -84,7 +84,7 @@ TEST_F(GeoFile, SavingDropsTheUndoneObjectsAndUnusedStyles) {
     EXPECT_EQ(reloaded.Drawing().ObjectByNumber(9), nullptr);
     EXPECT_EQ(reloaded.Styles().pens.Size(), 5u) << "point A still uses the red pen";
     // A no longer lists the discarded circles among its children.
-    EXPECT_EQ(reloaded.Drawing().ObjectByNumber(6)->children.Items(),
+    EXPECT_EQ(reloaded.Drawing().ObjectByNumber(6)->children.ToVector(),
               (std::vector<std::int16_t>{8}));
 }
 

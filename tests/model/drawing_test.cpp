@@ -11,6 +11,7 @@
 #include "model/kinds.h"
 #include "model/label_factory.h"
 #include "model/line.h"
+#include "model/number_list.h"
 #include "model_fixture.h"
 #include "probe.h"
 
@@ -205,6 +206,65 @@ TEST_F(DrawingTest, DeletingALineFreesItsBoundPointsAndDeletesTheRest) {
     EXPECT_FALSE(b->children.Contains(ng));
 }
 
+// Entries a damaged file leaves behind: a dependant listed twice, an unrelated object naming
+// deleted ones as parent and child, a withdrawn object. The delete clears them as a scan of
+// the whole drawing after each freed object does, and the rest keeps its order.
+TEST_F(DrawingTest, DeletingClearsStaleEntriesAndKeepsTheOrderOfTheRest) {
+    TProbe* hub = Probe(10, {});
+    TProbe* before = Probe(10, {});
+    TProbe* first = Probe(31, {hub->Number()});
+    TProbe* second = Probe(33, {first->Number()});
+    TProbe* stale = Probe(10, {});
+    TProbe* after = Probe(10, {});
+    TProbe* withdrawn = Probe(10, {});
+    drawing.Undo();
+    const auto nh = hub->Number(), n1 = first->Number(), n2 = second->Number();
+    hub->children.Append(n1);
+    stale->parents[0] = n2;
+    stale->children.Append(n1);
+    stale->children.Append(7);
+    stale->children.Append(n1);
+    withdrawn->children.Append(nh);
+    drawing.DeleteWithDependants(nh);
+    for (std::int16_t n : {nh, n1, n2}) {
+        EXPECT_EQ(drawing.ObjectByNumber(n), nullptr);
+    }
+    EXPECT_EQ(stale->parents[0], 0);
+    EXPECT_EQ(stale->children.ToVector(), (std::vector<std::int16_t>{7}));
+    EXPECT_TRUE(withdrawn->children.Empty());
+    EXPECT_EQ(ActiveNumbers(),
+              (std::vector<std::int16_t>{before->Number(), stale->Number(), after->Number()}));
+    ASSERT_EQ(drawing.Count(), drawing.activeEnd + 2);
+    EXPECT_EQ(drawing.At(drawing.activeEnd + 1), withdrawn);
+    EXPECT_EQ(drawing.IndexOfNumber(withdrawn->Number()), drawing.activeEnd + 1);
+    EXPECT_EQ(drawing.IndexOf(*after), drawing.activeEnd);
+}
+
+// A list that loses its first entries one by one, as a deleted object's children do, still
+// reads, grows at both ends and stores as before.
+TEST(NumberListTest, TakingFirstEntriesKeepsTheRestInOrder) {
+    TNumberList list(10, 5);
+    for (std::int16_t n = 1; n <= 6; ++n) {
+        list.Append(n);
+    }
+    list.EraseAt(0);
+    list.EraseAt(0);
+    EXPECT_EQ(list.ToVector(), (std::vector<std::int16_t>{3, 4, 5, 6}));
+    list.InsertFront(9);
+    list.EraseAt(2);
+    EXPECT_TRUE(list.EraseFirst(6));
+    EXPECT_EQ(list.ToVector(), (std::vector<std::int16_t>{9, 3, 5}));
+    EXPECT_EQ(list[1], 3);
+    EXPECT_TRUE(list.Contains(5));
+    EXPECT_FALSE(list.Contains(4));
+    for (int i = 0; i < 3; ++i) {
+        list.EraseAt(0);
+    }
+    EXPECT_TRUE(list.Empty());
+    list.InsertFront(2);
+    EXPECT_EQ(list.ToVector(), (std::vector<std::int16_t>{2}));
+}
+
 TEST_F(DrawingTest, FindEquivalentFollowsTheRuleOfThePlannedKind) {
     TBasePoint* a = Point(100, 100);
     TBasePoint* b = Point(200, 100);
@@ -318,7 +378,7 @@ TEST_F(DrawingTest, CheckRelationsDropsDanglingChildrenAndReportsMissingParents)
     a->children.Append(999);
     TProbe* b = Probe(31, {a->Number()});
     EXPECT_FALSE(drawing.CheckRelations());
-    EXPECT_EQ(a->children.Items(), (std::vector<std::int16_t>{b->Number()}));
+    EXPECT_EQ(a->children.ToVector(), (std::vector<std::int16_t>{b->Number()}));
     EXPECT_TRUE(drawing.CheckRelations());
     b->parents[1] = 998;
     EXPECT_FALSE(drawing.CheckRelations());

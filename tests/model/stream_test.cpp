@@ -138,7 +138,7 @@ TEST_F(StreamTest, DrawingRecordBuiltFromTheLayoutLoads) {
     EXPECT_EQ(p->NameText(), "P1");
     EXPECT_EQ(p->pen, 5);
     EXPECT_EQ(p->flags, 0x3200);
-    EXPECT_EQ(p->children.Items(), (std::vector<std::int16_t>{2}));
+    EXPECT_EQ(p->children.ToVector(), (std::vector<std::int16_t>{2}));
     EXPECT_EQ(p->friends.Limit(), 0);
     EXPECT_EQ(p->friends.Delta(), 3);
     EXPECT_DOUBLE_EQ(p->y, 50);
@@ -180,6 +180,53 @@ TEST_F(StreamTest, DamagedRecordsFailWithoutObjects) {
     TMemoryStream s(good.data);
     TDrawing loaded(ctx);
     EXPECT_TRUE(loaded.Load(s));
+}
+
+// Lists of numbers as files hold them: absent entries are skipped; any other item, or a
+// record cut short, fails the list, and only a read that got through the record replaces it.
+TEST_F(StreamTest, NumberListsReadTheirRecordOrFail) {
+    struct Case {
+        const char* what;
+        TBytes bytes;
+        int status;
+        std::vector<std::int16_t> numbers;
+        int limit;
+    };
+    const Case cases[] = {
+        {"numbers and an absent entry",
+         TBytes().I16(50).I16(3).I16(6).I16(2).I16(152).I16(7).I16(0).I16(152).I16(9),
+         stOk,
+         {7, 9},
+         6},
+        {"no list", TBytes().I16(0), stOk, {}, 5},
+        {"a list inside",
+         TBytes().I16(50).I16(2).I16(2).I16(1).Numbers({3}, 1, 1).I16(152).I16(8),
+         stGetError,
+         {},
+         2},
+        {"an unknown item",
+         TBytes().I16(50).I16(1).I16(1).I16(1).I16(99).I16(8),
+         stGetError,
+         {1, 2},
+         5},
+        {"cut short",
+         TBytes().I16(50).I16(2).I16(2).I16(1).I16(152).I16(4).I16(152),
+         stReadError,
+         {1, 2},
+         5},
+        {"more than room for", TBytes().I16(50).I16(2).I16(1).I16(1), stReadError, {1, 2}, 5},
+        {"a number in place of the list", TBytes().I16(152).I16(4), stGetError, {}, 5},
+    };
+    for (const Case& c : cases) {
+        TNumberList list(5, 5);
+        list.Append(1);
+        list.Append(2);
+        TMemoryStream s(c.bytes.data);
+        EXPECT_EQ(list.Load(s), c.status == stOk) << c.what;
+        EXPECT_EQ(s.Status(), c.status) << c.what;
+        EXPECT_EQ(list.ToVector(), c.numbers) << c.what;
+        EXPECT_EQ(list.Limit(), c.limit) << c.what;
+    }
 }
 
 TEST_F(StreamTest, ObjectsCannotBeReadOutsideADrawing) {

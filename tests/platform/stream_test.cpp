@@ -328,6 +328,34 @@ TEST(FileStream, RoundTripAcrossBufferBoundaries) {
     std::filesystem::remove(path);
 }
 
+// Small values read one after the other, some from the buffer at hand and some across its
+// end, keep the count of what is left; a closed stream yields nothing more.
+TEST(FileStream, SmallReadsKeepTheirPlace) {
+    const std::string path = TempPath("_small");
+    {
+        TFileStream out(path, TFileStream::Mode::Create, 5);
+        for (int i = 0; i < 20; ++i) {
+            out.WriteInt16(static_cast<std::int16_t>(i * 1000 - 7000));
+            out.WriteByte(static_cast<std::uint8_t>(i));
+        }
+        ASSERT_TRUE(out.Close());
+    }
+    TFileStream in(path, TFileStream::Mode::Read, 7);
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(in.ReadInt16(), i * 1000 - 7000) << i;
+        EXPECT_EQ(in.Remaining(), 60u - 3 * i - 2) << i;
+        EXPECT_EQ(in.ReadByte(), i) << i;
+    }
+    EXPECT_EQ(in.Remaining(), 0u);
+    EXPECT_TRUE(in.Good());
+    TFileStream again(path, TFileStream::Mode::Read, 7);
+    EXPECT_EQ(again.ReadInt16(), -7000);
+    EXPECT_TRUE(again.Close());
+    EXPECT_EQ(again.ReadInt16(), 0);
+    EXPECT_EQ(again.Status(), stReadError);
+    std::filesystem::remove(path);
+}
+
 TEST(FileStream, OpenFailureIsAnInitError) {
     TFileStream in(TempPath("_missing"), TFileStream::Mode::Read);
     EXPECT_EQ(in.Status(), stInitError);

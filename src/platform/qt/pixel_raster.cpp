@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <numbers>
 
 void TRunList::AddPixel(int x, int y) {
@@ -194,25 +195,39 @@ struct TEllipseGeometry {
     }
 };
 
-// Calls visit(x, y) for every outline pixel and adds the inside runs.
-template <class Visit>
-void WalkEllipse(const TRasterBox& box, TRunList* inside, Visit visit) {
+// Calls row(y, x0, x1, i0, i1) for every row of the ellipse that is made: x0..x1 are its
+// pixels, i0..i1 those inside the one-pixel outline (none when i0 > i1).
+template <class Row>
+void EllipseRows(const TRasterBox& box, Row row) {
     if (box.right <= box.left || box.bottom <= box.top) {
         return;
     }
     const TEllipseGeometry g(box);
     const int first = std::max(box.top, box.clipTop);
     const int last = std::min(box.bottom, box.clipBottom);
-    // Spans of the rows above, at and below y, moved down one row per step.
+    if (first >= last) {
+        return;
+    }
     struct TSpan {
         bool ok = false;
         int x0 = 0, x1 = -1;
     };
-    TSpan up, at, down;
-    up.ok = g.Row(box, first - 1, up.x0, up.x1);
-    at.ok = g.Row(box, first, at.x0, at.x1);
-    for (int y = first; y < last; ++y, up = at, at = down) {
-        down.ok = g.Row(box, y + 1, down.x0, down.x1);
+    // Rows first - 1 to last. A row and its mirror image about the middle have centres at
+    // exactly opposite heights, so the lower one takes the span of the upper one.
+    std::vector<TSpan> spans(static_cast<std::size_t>(last - first + 2));
+    for (int y = first - 1; y <= last; ++y) {
+        TSpan& span = spans[static_cast<std::size_t>(y - first + 1)];
+        const int mirror = box.top + box.bottom - 1 - y;
+        if (mirror < y && mirror >= first - 1) {
+            span = spans[static_cast<std::size_t>(mirror - first + 1)];
+        } else {
+            span.ok = g.Row(box, y, span.x0, span.x1);
+        }
+    }
+    for (int y = first; y < last; ++y) {
+        const TSpan& up = spans[static_cast<std::size_t>(y - first)];
+        const TSpan& at = spans[static_cast<std::size_t>(y - first + 1)];
+        const TSpan& down = spans[static_cast<std::size_t>(y - first + 2)];
         if (!at.ok) {
             continue;
         }
@@ -224,6 +239,14 @@ void WalkEllipse(const TRasterBox& box, TRunList* inside, Visit visit) {
         } else {
             i1 = i0 - 1;
         }
+        row(y, at.x0, at.x1, i0, i1);
+    }
+}
+
+// Calls visit(x, y) for every outline pixel within the clip's columns and adds the inside runs.
+template <class Visit>
+void WalkEllipse(const TRasterBox& box, TRunList* inside, Visit visit) {
+    EllipseRows(box, [&](int y, int x0, int x1, int i0, int i1) {
         // Outline pixels are each decided on their own, so columns outside are just skipped.
         auto visitColumns = [&](int from, int to) {
             for (int x = std::max(from, box.clipLeft); x <= std::min(to, box.clipRight - 1); ++x) {
@@ -231,11 +254,11 @@ void WalkEllipse(const TRasterBox& box, TRunList* inside, Visit visit) {
             }
         };
         if (i0 > i1) {
-            visitColumns(at.x0, at.x1);
-            continue;
+            visitColumns(x0, x1);
+            return;
         }
-        visitColumns(at.x0, i0 - 1);
-        visitColumns(i1 + 1, at.x1);
+        visitColumns(x0, i0 - 1);
+        visitColumns(i1 + 1, x1);
         if (inside) {
             const int from = std::max(i0, box.clipLeft);
             const int to = std::min(i1, box.clipRight - 1);
@@ -243,7 +266,7 @@ void WalkEllipse(const TRasterBox& box, TRunList* inside, Visit visit) {
                 inside->Add({from, y, to - from + 1, 1});
             }
         }
-    }
+    });
 }
 
 // A pattern along a curve, from its angle: the mean radius turns angles into pixel lengths.
@@ -255,9 +278,108 @@ bool PatternDraws(const TPenPattern& pen, double angle, double radius) {
     return s < pen.on;
 }
 
+// Collects runs of one column of spans: a span that continues the last one straight down, as
+// wide and where it was, lengthens it.
+class TColumnRuns {
+  public:
+    explicit TColumnRuns(TRunList* out) : out_(out) {}
+    ~TColumnRuns() { Flush(); }
+    TColumnRuns(const TColumnRuns&) = delete;
+    TColumnRuns& operator=(const TColumnRuns&) = delete;
+
+    void Add(int x0, int x1, int y) {
+        if (!out_ || x0 > x1) {
+            return;
+        }
+        if (open_.h > 0 && open_.x == x0 && open_.w == x1 - x0 + 1 && open_.y + open_.h == y) {
+            ++open_.h;
+            return;
+        }
+        Flush();
+        open_ = {x0, y, x1 - x0 + 1, 1};
+    }
+    void Flush() {
+        if (out_ && open_.h > 0) {
+            out_->Add(open_);
+        }
+        open_.h = 0;
+    }
+
+  private:
+    TRunList* out_;
+    TRun open_{0, 0, 0, 0};
+};
+
+// The pixels WalkEllipse visits, as whole runs: the outline's left and right parts of each row
+// and the inside between them.
+void SolidEllipse(const TRasterBox& box, TRunList* outline, TRunList* inside) {
+    TColumnRuns left(outline), right(outline), middle(inside);
+    const auto from = [&](int x) { return std::max(x, box.clipLeft); };
+    const auto to = [&](int x) { return std::min(x, box.clipRight - 1); };
+    EllipseRows(box, [&](int y, int x0, int x1, int i0, int i1) {
+        if (i0 > i1) {
+            left.Add(from(x0), to(x1), y);
+            return;
+        }
+        left.Add(from(x0), to(i0 - 1), y);
+        right.Add(from(i1 + 1), to(x1), y);
+        middle.Add(from(i0), to(i1), y);
+    });
+}
+
+// The runs of a small solid ellipse in the box (0, 0, w, h), made once per size: points are
+// drawn from these marks. Moving a box by whole pixels moves its pixels with it.
+struct TEllipseMark {
+    TRunList outline;
+    TRunList inside;
+};
+
+constexpr int kLargestMark = 32;
+constexpr int kFarthestMark = 1 << 20;
+
+const TEllipseMark& EllipseMark(int w, int h) {
+    thread_local std::vector<std::unique_ptr<TEllipseMark>> marks(
+        static_cast<std::size_t>(kLargestMark * kLargestMark));
+    auto& mark = marks[static_cast<std::size_t>((w - 1) * kLargestMark + (h - 1))];
+    if (!mark) {
+        mark = std::make_unique<TEllipseMark>();
+        SolidEllipse({0, 0, w, h}, &mark->outline, &mark->inside);
+    }
+    return *mark;
+}
+
+void AddMoved(const TRunList& runs, int dx, int dy, TRunList* out) {
+    if (out) {
+        for (const TRun& r : runs.Runs()) {
+            out->Add({r.x + dx, r.y + dy, r.w, r.h});
+        }
+    }
+}
+
+// A solid ellipse from its mark when it has one and lies whole within the clip.
+bool MarkedEllipse(const TRasterBox& box, TRunList* outline, TRunList* inside) {
+    const int w = box.right - box.left;
+    const int h = box.bottom - box.top;
+    if (w < 1 || h < 1 || w > kLargestMark || h > kLargestMark || box.top < box.clipTop ||
+        box.bottom > box.clipBottom || box.left < box.clipLeft || box.right > box.clipRight ||
+        std::abs(box.left) > kFarthestMark || std::abs(box.top) > kFarthestMark) {
+        return false;
+    }
+    const TEllipseMark& mark = EllipseMark(w, h);
+    AddMoved(mark.outline, box.left, box.top, outline);
+    AddMoved(mark.inside, box.left, box.top, inside);
+    return true;
+}
+
 }  // namespace
 
 void RasterEllipse(const TRasterBox& box, TPenPattern& pen, TRunList* outline, TRunList* inside) {
+    if (pen.on <= 0) {
+        if (!MarkedEllipse(box, outline, inside)) {
+            SolidEllipse(box, outline, inside);
+        }
+        return;
+    }
     const TEllipseGeometry g(box);
     const double radius = (g.a + g.b) / 2;
     WalkEllipse(box, inside, [&](int x, int y) {

@@ -104,28 +104,31 @@ TEST(RasterClip, FarLinesCostNoMoreThanTheClip) {
 }
 
 TEST(RasterClip, EllipsesAndArcsSetTheSamePixelsInsideTheClip) {
-    const TRasterBox boxes[] = {{-30, 10, 90, 40}, {5, -200, 25, 260}, {-3, -3, 4, 4}};
+    // Large and small boxes (points come from ready-made marks), broken and solid pens.
+    const TRasterBox boxes[] = {
+        {-30, 10, 90, 40}, {5, -200, 25, 260}, {-3, -3, 4, 4}, {15, 5, 25, 12}, {-4, 26, 3, 33}};
     const TRasterClip clip{0, 0, 20, 30};
-    for (TRasterBox box : boxes) {
-        TPenPattern pen{3, 2, 0};
-        TRunList ring;
-        TRunList inside;
-        RasterEllipse(box, pen, &ring, &inside);
-        TRunList arc;
-        RasterArc(box, 100, 0, -100, 0, pen, arc);
-        box.clipLeft = clip.left;
-        box.clipTop = clip.top;
-        box.clipRight = clip.right;
-        box.clipBottom = clip.bottom;
-        TRunList ringCut;
-        TRunList insideCut;
-        RasterEllipse(box, pen, &ringCut, &insideCut);
-        TRunList arcCut;
-        RasterArc(box, 100, 0, -100, 0, pen, arcCut);
-        EXPECT_EQ(PixelsOf(ringCut), PixelsOf(ring, clip)) << box.left;
-        EXPECT_EQ(PixelsOf(insideCut), PixelsOf(inside, clip)) << box.left;
-        EXPECT_EQ(PixelsOf(arcCut), PixelsOf(arc, clip)) << box.left;
-    }
+    for (const TPenPattern style : {TPenPattern{3, 2, 0}, TPenPattern{}})
+        for (TRasterBox box : boxes) {
+            TPenPattern pen = style;
+            TRunList ring;
+            TRunList inside;
+            RasterEllipse(box, pen, &ring, &inside);
+            TRunList arc;
+            RasterArc(box, 100, 0, -100, 0, pen, arc);
+            box.clipLeft = clip.left;
+            box.clipTop = clip.top;
+            box.clipRight = clip.right;
+            box.clipBottom = clip.bottom;
+            TRunList ringCut;
+            TRunList insideCut;
+            RasterEllipse(box, pen, &ringCut, &insideCut);
+            TRunList arcCut;
+            RasterArc(box, 100, 0, -100, 0, pen, arcCut);
+            EXPECT_EQ(PixelsOf(ringCut), PixelsOf(ring, clip)) << box.left;
+            EXPECT_EQ(PixelsOf(insideCut), PixelsOf(inside, clip)) << box.left;
+            EXPECT_EQ(PixelsOf(arcCut), PixelsOf(arc, clip)) << box.left;
+        }
     // A circle far larger than the int range allows: only the window's part is made.
     TRasterBox huge{-2'000'000'000, -2'000'000'000, 2'000'000'000, 400, 0, 300, 0, 400};
     TPenPattern solid;
