@@ -147,6 +147,20 @@ void BM_FreeStar(benchmark::State& state) {
     }
 }
 
+// Whether the drawing changed, as asked before a new drawing, a load or the end: a save image
+// compared with the one of the last save; with an undo history (range(1) = 1) the image comes
+// from a copy without it.
+void BM_ChangedQuestion(benchmark::State& state) {
+    TScene scene(static_cast<int>(state.range(0)));
+    scene.document.MarkUnchanged();
+    if (state.range(1) != 0) {
+        scene.document.Drawing().Undo();
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(scene.document.Changed());
+    }
+}
+
 // The description of every object, as the construction description and the file description
 // ask for it.
 void BM_DescribeAll(benchmark::State& state) {
@@ -167,5 +181,10 @@ BENCHMARK(BM_SaveDrawing)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadDrawing)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FreeDrawing)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FreeStar)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChangedQuestion)
+    ->Args({3000, 0})
+    ->Args({30000, 0})
+    ->Args({30000, 1})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DescribeAll)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

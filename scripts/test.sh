@@ -12,6 +12,9 @@ jobs=$(nproc)
 
 "$top/scripts/build.sh" "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORTHEX_WERROR=ON
 (cd "$top/build" && ctest --output-on-failure --parallel "$jobs" --timeout 300)
+# Once more under a German locale: numbers keep their point in files, read-outs and dialogs.
+(cd "$top/build" && LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 \
+    ctest --output-on-failure --parallel "$jobs" --timeout 300)
 
 if [ $quick -eq 1 ]; then
     exit 0

@@ -1,7 +1,5 @@
 #include "app/file_commands.h"
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 
 #include "app/draw_window.h"
@@ -14,6 +12,7 @@
 #include "platform/strings.h"
 #include "print/drawing_export.h"
 #include "settings/display_settings.h"
+#include "settings/path_names.h"
 #include "ui/file_dialog.h"
 
 namespace {
@@ -31,16 +30,6 @@ constexpr int kTextNotFound = 454;
 constexpr int kCaptionReadError = 450;
 constexpr int kTextDiscard = 551;
 constexpr int kCaptionAttention = 528;
-
-// The extension after the first point of the chosen file's name, in lower case.
-std::string ChosenExtension(const std::string& path) {
-    const std::string name = std::filesystem::path(path).filename().string();
-    const std::size_t dot = name.find('.');
-    std::string extension = dot == std::string::npos ? std::string() : name.substr(dot + 1);
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension;
-}
 
 }  // namespace
 
@@ -84,14 +73,15 @@ void TFileCommands::NewDrawing() {
     TDrawWindow& view = window_.DrawWindow();
     TGeoDocument& document = view.Document();
     if (document.Drawing().Count() > kCoordinateSystemObjects) {
-        if (document.modified && document.Drawing().activeEnd > kCoordinateSystemObjects - 1) {
+        if (document.Drawing().activeEnd > kCoordinateSystemObjects - 1 && document.Changed()) {
             const int answer = MessageByNumber(window_.Messages(), kTextUnsaved, kCaptionAttention,
                                                MB_YESNOCANCEL | MB_ICONQUESTION);
             if (answer == IDCANCEL) {
                 return;
             }
-            if (answer == IDYES) {
-                Save();
+            // A save that did not happen must not lose the drawing.
+            if (answer == IDYES && !Save()) {
+                return;
             }
         }
         for (auto& term : document.watched) {
@@ -108,14 +98,14 @@ void TFileCommands::NewDrawing() {
     document.Drawing().CreateCoordinateSystem(centre.x, centre.y, settings.coordGridSpacing,
                                               settings.coordSystemVisible);
     view.RepaintNow();
-    document.modified = false;
+    document.MarkUnchanged();
     document.untitled = true;
 }
 
 void TFileCommands::Load() {
     TDrawWindow& view = window_.DrawWindow();
     TGeoDocument& document = view.Document();
-    if (document.Drawing().activeEnd >= kCoordinateSystemObjects && document.modified &&
+    if (document.Drawing().activeEnd >= kCoordinateSystemObjects && document.Changed() &&
         MessageByNumber(window_.Messages(), kTextDiscard, kCaptionAttention,
                         MB_YESNO | MB_ICONQUESTION) != IDYES) {
         return;
@@ -142,31 +132,32 @@ void TFileCommands::Load() {
     window_.SetTitle(document.untitled ? std::string() : document.geoFileName);
 }
 
-void TFileCommands::Save() {
+bool TFileCommands::Save() {
     TGeoDocument& document = window_.DrawWindow().Document();
     if (document.untitled) {
         document.geoFileName = LoadText(kTextNoName);
-        SaveAs();
-        return;
+        return SaveAs();
     }
     window_.DrawWindow().SetShape(TCursorShape::Wait);
-    SaveDrawing(document, window_.Messages());
+    return SaveDrawing(document, window_.Messages());
 }
 
-void TFileCommands::SaveAs() {
+bool TFileCommands::SaveAs() {
     TDrawWindow& view = window_.DrawWindow();
     TGeoDocument& document = view.Document();
     std::string name = document.geoFileName;
     if (!AskFileName(kCmdSaveAs, kTextSaveCaption, "*.GEO *.BMP", true, name)) {
-        return;
+        return false;
     }
     view.SetShape(TCursorShape::Wait);
-    const std::string extension = ChosenExtension(name);
+    const std::string extension = LowerExtension(name);
     if (extension == "geo") {
         document.geoFileName = name;
-        SaveDrawing(document, window_.Messages());
+        const bool saved = SaveDrawing(document, window_.Messages());
         window_.SetTitle(document.geoFileName);
-    } else if (extension == "bmp") {
+        return saved;
+    }
+    if (extension == "bmp") {
         const TSelectionRect& selection = view.Core().selection;
         const TFixedSelection fixed{selection.Anchor(), selection.Corner()};
         const bool isFixed = selection.State() == TSelectionRect::kFixed;
@@ -174,4 +165,5 @@ void TFileCommands::SaveAs() {
                          ExportRect(isFixed ? &fixed : nullptr, {view.width(), view.height()}),
                          window_.Messages());
     }
+    return false;
 }

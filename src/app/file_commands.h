@@ -15,8 +15,9 @@ class TFileCommands {
 
     void NewDrawing();
     void Load();
-    void Save();
-    void SaveAs();
+    // True when the drawing was written to its GEO file.
+    bool Save();
+    bool SaveAs();
 
   private:
     // DATEI_WAHL with the command as the running mode, so that F1 shows its topic.

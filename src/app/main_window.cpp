@@ -529,7 +529,7 @@ void TMainWindow::closeEvent(QCloseEvent* event) {
 
 bool TMainWindow::CanClose() {
     TGeoDocument& document = *env_.document;
-    if (!document.modified || document.Drawing().Count() <= kCoordinateSystemObjects) {
+    if (document.Drawing().Count() <= kCoordinateSystemObjects || !document.Changed()) {
         return true;
     }
     const int answer = MessageByNumber(*messages_, kTextUnsaved, kCaptionAttention,
@@ -540,7 +540,7 @@ bool TMainWindow::CanClose() {
     if (answer == IDYES) {
         drawWindow_->Core().Command(kCmdSave);
         // A save that did not happen must not lose the drawing.
-        return !document.modified;
+        return !document.Changed();
     }
     return true;
 }

@@ -321,7 +321,6 @@ void TConstructModes::Complete(const TMouseEvent& event) {
         if (!constructions_->Run(mode, picks, event)) {
             MessageByNumber(host_.Messages(), kTextNotAvailable, kCaptionAttention, MB_ICONSTOP);
         } else if (entry->Has(kModeModifies)) {
-            document_.modified = true;
             host_.WatchedValuesChanged();
         }
     }

@@ -1,7 +1,6 @@
 #include "construct/constructions.h"
 
 #include <cmath>
-#include <cstdio>
 #include <memory>
 
 #include "construct/construct_modes.h"
@@ -43,6 +42,7 @@
 #include "model/term_circle.h"
 #include "platform/messagebox.h"
 #include "platform/messages.h"
+#include "platform/number_text.h"
 #include "platform/strings.h"
 
 namespace {
@@ -313,7 +313,6 @@ void TConstructions::RubberRelease(const TMouseEvent& event) {
         } else {
             Make<TBaseCircle>(sx, sy, ex, ey);
         }
-        modes_.Document().modified = true;
         modes_.Host().WatchedValuesChanged();
     } else if (MessageByNumber(Messages(), line ? kTextLineNotPulled : kTextCircleNotPulled,
                                kCaptionAttention, MB_RETRYCANCEL | MB_ICONSTOP) == IDRETRY) {
@@ -427,9 +426,7 @@ void TConstructions::AngleLine(int mode, const TPickList& picks) {
         if (m * w < 0) {
             w = -w;
         }
-        char text[32];
-        std::snprintf(text, sizeof text, "%6.2f", w);
-        angleText = text;
+        angleText = FixedText(w, 6, 2);
         // The orientation point was only a help for this command.
         if (drawing.IndexOfNumber(o) > modes_.Core().stepStart) {
             drawing.DeleteWithDependants(o);
@@ -505,7 +502,6 @@ void TConstructions::PointWithCoordinates() {
     double y = 0;
     if (modes_.Dialogs().AskCoordinates(x, y)) {
         Make<TCoordPoint>(x, y);
-        modes_.Document().modified = true;
         modes_.Host().WatchedValuesChanged();
     } else {
         core.state.repeatCommand = false;

@@ -134,7 +134,7 @@ void TEditCommands::ClearDrawing() {
         return;
     }
     TGeoDocument& document = modes_.Document();
-    if (document.modified && drawing.activeEnd >= kCoordSystemObjects &&
+    if (document.Changed() && drawing.activeEnd >= kCoordSystemObjects &&
         MessageByNumber(modes_.Host().Messages(), kTextClearDrawing, kCaptionAttention,
                         MB_YESNO | MB_ICONQUESTION) != IDYES) {
         return;
@@ -142,7 +142,6 @@ void TEditCommands::ClearDrawing() {
     drawing.Clear();
     CompactStyles(drawing, document.Styles());
     modes_.Host().Repaint();
-    document.modified = false;
 }
 
 void TEditCommands::UndoStep() {

@@ -87,6 +87,7 @@ void TInteraction::SetUp(int width, int height) {
         const TRealPoint centre = ctx.RangeCentre();
         Drawing().CreateCoordinateSystem(centre.x, centre.y, Settings().coordGridSpacing,
                                          Settings().coordSystemVisible);
+        document_.MarkUnchanged();
     }
 }
 

@@ -117,7 +117,6 @@ void TMacroModes::RunMacro(int index) {
     if (runner_->Start(index)) {
         BeginMacroMode(kCmdRun, kPromptRun);
     } else {
-        document_.modified = true;
         host_.Invalidate(true);
     }
 }
@@ -183,7 +182,6 @@ void TMacroModes::Press(const TMouseEvent& event) {
             host_.ShowPrompt(kPromptRun);
             return;
         }
-        document_.modified = true;
         EndMacroMode();
         return;
     }

@@ -1,9 +1,7 @@
 #include "construct/readout.h"
 
-#include <cstdio>
+#include "platform/number_text.h"
 
 std::string CoordinateText(double x, double y) {
-    char text[64];
-    std::snprintf(text, sizeof text, " x: %5.1f   y: %5.1f", x, y);
-    return text;
+    return " x: " + FixedText(x, 5, 1) + "   y: " + FixedText(y, 5, 1);
 }

@@ -45,7 +45,6 @@ void TTextCommands::InsertTextBox() {
                         rect.bottom - origin.y};
         TDrawing& drawing = modes_.Drawing();
         drawing.Add(std::make_unique<TTextBox>(drawing, 0, box, buffer));
-        modes_.Document().modified = true;
     }
     core.EndMode();
 }
@@ -68,7 +67,6 @@ void TTextCommands::EditTextBox(std::int16_t number) {
         box->boxHeight = static_cast<std::int16_t>(rect.Height());
         box->text = buffer;
         box->Wrap();
-        modes_.Document().modified = true;
     }
     box->SetVisible(true);
 }
@@ -79,9 +77,7 @@ void TTextCommands::EditCoordinateSystem() {
         core.Escape();
     }
     core.state.commandMode = kCmdCoordSystem;
-    if (modes_.Dialogs().EditCoordinateSystem()) {
-        modes_.Document().modified = true;
-    }
+    modes_.Dialogs().EditCoordinateSystem();
     modes_.Host().Invalidate(true);
     core.EndMode();
 }

@@ -9,8 +9,8 @@ class TStream;
 
 // Writes the drawing to its file name. The undo history is dropped and unused pens and
 // brushes are removed first. The old file is replaced only when the whole new file was
-// written; otherwise it stays as it was and 457 is shown. True on success, which also clears
-// the modified and untitled state.
+// written; otherwise it stays as it was and 457 is shown. True on success, which also makes
+// what was written the unchanged state and clears the untitled flag.
 bool SaveDrawing(TGeoDocument& document, TMessageBox& box);
 
 // Reads the file named by the document's file name and makes it the current drawing. True

@@ -1,5 +1,7 @@
 #include "files/geo_document.h"
 
+#include "files/save_image.h"
+
 TGeoDocument::TGeoDocument(TDisplaySettings& settings)
     : styles_(std::make_unique<TStyleTables>()),
       context_(*styles_, settings),
@@ -16,4 +18,12 @@ void TGeoDocument::Install(std::unique_ptr<TStyleTables> styles,
     context_.SetStyles(*styles);
     styles_ = std::move(styles);
     drawing_ = std::move(drawing);
+}
+
+bool TGeoDocument::Changed() {
+    return SaveImage(*this) != unchanged_;
+}
+
+void TGeoDocument::MarkUnchanged() {
+    unchanged_ = SaveImage(*this);
 }

@@ -2,8 +2,10 @@
 // The current drawing with everything that a GEO file holds beside it (its pen and brush
 // tables, the two watched terms) and the file state of the drawing window.
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/drawing.h"
 #include "model/model_context.h"
@@ -35,8 +37,15 @@ class TGeoDocument {
     // The terms whose values the TERM_WERTE dialog shows.
     std::unique_ptr<TTerm> watched[2];
 
+    // Whether a save now would write other bytes than a save right after the last load, save
+    // or new drawing would have written.
+    bool Changed();
+    // What a save would write now becomes the unchanged state.
+    void MarkUnchanged();
+    // The same with the bytes a save has just written.
+    void MarkUnchanged(std::vector<std::uint8_t> written) { unchanged_ = std::move(written); }
+
     std::string geoFileName;
-    bool modified = false;
     bool untitled = true;
     // The GEO file information of the last load; empty before any load.
     std::string fileInfo;
@@ -45,4 +54,5 @@ class TGeoDocument {
     std::unique_ptr<TStyleTables> styles_;
     TModelContext context_;
     std::unique_ptr<TDrawing> drawing_;
+    std::vector<std::uint8_t> unchanged_;
 };

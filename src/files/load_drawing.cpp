@@ -1,4 +1,3 @@
-#include <charconv>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -11,6 +10,7 @@
 #include "model/geometry.h"
 #include "model/origin.h"
 #include "platform/messagebox.h"
+#include "platform/number_text.h"
 #include "platform/stream.h"
 #include "platform/strings.h"
 
@@ -29,22 +29,11 @@ double StoredScale(const TDrawing& drawing, const std::string& header, TStream& 
     return 0;
 }
 
-// k with 4 decimals right-aligned in 7 characters, whatever the locale.
-std::string ScaleText(double k) {
-    char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, k, std::chars_format::fixed, 4);
-    std::string text(buffer, end.ptr);
-    if (text.size() < 7) {
-        text.insert(0, 7 - text.size(), ' ');
-    }
-    return text;
-}
-
 void Rescale(TGeoDocument& document, double storedScale, TMessageBox& box) {
     if (std::fabs(storedScale) > Epsilon) {
         const double k = document.Context().pixelsPerCm / storedScale;
         document.Drawing().RescaleAll(0, 0, k);
-        document.fileInfo += LoadText(470) + ScaleText(k) + LoadText(471);
+        document.fileInfo += LoadText(470) + FixedText(k, 7, 4) + LoadText(471);
     } else {
         MessageByNumber(box, 465, 450, MB_OK | MB_ICONSTOP);
     }
@@ -93,11 +82,12 @@ bool LoadDrawingFrom(TGeoDocument& document, TStream& s, TMessageBox& box) {
                 Rescale(document, StoredScale(document.Drawing(), header, s), box);
             }
             ReadWatchedTerms(document, s);
-            document.modified = false;
             document.untitled = false;
             if (!document.Drawing().CheckRelations()) {
                 MessageByNumber(box, 593, 528, MB_OK | MB_ICONSTOP);
             }
+            // After the upgrade and the repair: an older file is not changed by loading it.
+            document.MarkUnchanged();
         } else {
             failed = true;
         }

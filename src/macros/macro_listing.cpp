@@ -1,10 +1,10 @@
 #include "macros/macro_listing.h"
 
-#include <charconv>
 #include <string_view>
 
 #include "macros/macro_list.h"
 #include "platform/dc.h"
+#include "platform/number_text.h"
 #include "terms/term_node.h"
 
 namespace {
@@ -20,13 +20,6 @@ std::string Int(int v, std::size_t width) {
     return RightAligned(std::to_string(v), width);
 }
 
-// Two decimals with a point whatever the locale.
-std::string Fixed2(double v, std::size_t width) {
-    char buffer[400];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, 2);
-    return RightAligned(std::string(buffer, end.ptr), width);
-}
-
 std::string StepLine(const TMacroStep& step) {
     std::string line = "OldNum=" + Int(step.OldNum, 3) + " NewNum=" + Int(step.NewNum, 3) +
                        " CmdType=" + Int(step.CmdType, 3) + " ObjType=" + Int(step.ObjType, 3);
@@ -37,7 +30,7 @@ std::string StepLine(const TMacroStep& step) {
         }
     }
     if (step.Data != 0) {
-        line += " Data = " + Fixed2(step.Data, 10);
+        line += " Data = " + FixedText(step.Data, 10, 2);
     }
     if (step.Term) {
         line += " Term=" + step.Term->Text();
@@ -58,7 +51,7 @@ std::string TermTreeText(const TTermNode* node) {
         value = "[" + std::to_string(words[0]) + "," + std::to_string(words[1]) + "," +
                 std::to_string(words[2]) + "," + std::to_string(words[3]) + "]";
     } else {
-        value = Fixed2(node->value, 6);
+        value = FixedText(node->value, 6, 2);
     }
     return "(" + std::to_string(node->op) + "," + value + "," + TermTreeText(node->left.get()) +
            "," + TermTreeText(node->right.get()) + ")";

@@ -203,3 +203,11 @@ void TAngle::DragArc() {
         measure->Update();
     }
 }
+
+void TAngle::ParentRenamed() {
+    for (std::size_t i = 0; i < children.Size(); ++i) {
+        if (TGeoObject* child = ChildAt(i)) {
+            child->ParentRenamed();
+        }
+    }
+}

@@ -17,6 +17,8 @@ class TAngle : public TGeoObject {
     void SetStyle(std::int16_t colour, std::int16_t width, std::int16_t lineStyle,
                   std::int16_t pointStyle) override;
     void Recompute() override;
+    // The angle's measure names the angle's points.
+    void ParentRenamed() override;
     void ScaleAbout(double cx, double cy, double k) override;
     void Translate(double dx, double dy) override;
     void Draw() override;

@@ -1,11 +1,11 @@
 #include "model/angle_measure.h"
 
 #include <cmath>
-#include <cstdio>
 #include <numbers>
 
 #include "model/angle.h"
 #include "model/kinds.h"
+#include "platform/number_text.h"
 
 namespace {
 
@@ -81,11 +81,7 @@ void TAngleMeasure::SetVisible(bool visible) {
 }
 
 std::string TAngleMeasure::ValueText() const {
-    char text[64];
-    std::snprintf(text, sizeof text, "%18.1f", value * 180 / std::numbers::pi);
-    std::string out(text);
-    out.erase(0, out.find_first_not_of(' '));
-    return out + " \xC2\xB0 ";
+    return FixedText(value * 180 / std::numbers::pi, 0, 1) + " \xC2\xB0 ";
 }
 
 void TAngleMeasure::DrawLines(const TRect& frame) {

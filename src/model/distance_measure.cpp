@@ -1,7 +1,6 @@
 #include "model/distance_measure.h"
 
 #include <cmath>
-#include <cstdio>
 #include <utility>
 
 #include "model/drawing.h"
@@ -10,6 +9,7 @@
 #include "model/model_context.h"
 #include "model/object_cast.h"
 #include "model/render.h"
+#include "platform/number_text.h"
 
 namespace {
 
@@ -223,11 +223,7 @@ void TDistanceMeasure::SetOwnLine(bool ownLine) {
 }
 
 std::string TDistanceMeasure::ValueText() const {
-    char text[64];
-    std::snprintf(text, sizeof text, "%18.2f", value / Context().pixelsPerCm);
-    std::string out(text);
-    out.erase(0, out.find_first_not_of(' '));
-    return out + " cm ";
+    return FixedText(value / Context().pixelsPerCm, 0, 2) + " cm ";
 }
 
 void TDistanceMeasure::DrawLines(const TRect& frame) {

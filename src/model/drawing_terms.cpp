@@ -13,11 +13,13 @@ namespace {
 TTermObject Snapshot(const TGeoObject& o) {
     TTermObject t;
     t.kind = o.kind;
-    t.name = o.NameText();
+    // A measure is called by the current names of what it measures.
+    const auto* measure = dynamic_cast<const TMeasureDisplay*>(&o);
+    t.name = measure ? measure->MakeName() : o.NameText();
     for (int i = 0; i < 3; ++i) {
         t.parents[static_cast<std::size_t>(i)] = o.parents[i];
     }
-    if (const auto* measure = dynamic_cast<const TMeasureDisplay*>(&o)) {
+    if (measure) {
         t.value = measure->value;
     }
     t.defined = o.IsDefined();

@@ -347,6 +347,15 @@ void TGeoObject::AutoName(char letter) {
 }
 
 void TGeoObject::SetName(std::string_view text) {
+    RenameSteps(text);
+    for (std::size_t i = 0; i < children.Size(); ++i) {
+        if (TGeoObject* child = ChildAt(i)) {
+            child->ParentRenamed();
+        }
+    }
+}
+
+void TGeoObject::RenameSteps(std::string_view text) {
     if (flags & OF_LABELLED) {
         TGeoObject* label = ChildAt(0);
         if (label) {

@@ -80,6 +80,8 @@ class TGeoObject : public TStreamable {
     // Distance measures draw their own dimension line when no shown segment joins their
     // points; segments switch it.
     virtual void SetOwnLine(bool /*ownLine*/) {}
+    // A parent was renamed: measures take names built from the new one.
+    virtual void ParentRenamed() {}
 
     bool IsShown() const;
     bool IsDefined() const { return FlagsDefined(flags); }
@@ -128,6 +130,9 @@ class TGeoObject : public TStreamable {
 
   private:
     friend class TDrawing;
+
+    // The name changes, with its label when it has one.
+    void RenameSteps(std::string_view text);
 
     TDrawing* drawing_;
     std::int16_t number_ = 0;

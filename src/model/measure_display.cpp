@@ -80,3 +80,14 @@ void TMeasureDisplay::DrawLeader(const TRect& frame, TRealPoint from) {
     const TPoint end = LeaderEnd(frame, outside, DevicePoint(TextCentre()));
     DrawLine(Context(), from, {static_cast<double>(end.x), static_cast<double>(end.y)});
 }
+
+void TMeasureDisplay::ParentRenamed() {
+    const bool shown = IsShown();
+    if (shown) {
+        Erase();
+    }
+    name = MakeName();
+    if (shown) {
+        Draw();
+    }
+}

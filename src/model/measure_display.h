@@ -20,6 +20,7 @@ class TMeasureDisplay : public TNameLabel {
     void FollowMouse() override;
     // The name that terms use for this measure, built from the names of what it measures.
     virtual std::string MakeName() const = 0;
+    void ParentRenamed() override;
 
     // The text as the display shows it.
     virtual std::string ValueText() const = 0;

@@ -64,6 +64,10 @@ bool TOwnedTerm::Load(TStream& s) {
     return s.Good();
 }
 
-std::string TOwnedTerm::Text() const {
-    return term_ ? term_->Text() : std::string();
+std::string TOwnedTerm::Text(TDrawing& drawing) const {
+    if (!term_) {
+        return {};
+    }
+    term_->Regenerate(TDrawingTerms(drawing));
+    return term_->Text();
 }

@@ -30,7 +30,8 @@ class TOwnedTerm {
     // Reads the term in Put form; an absent term stays absent.
     bool Load(TStream& s);
 
-    std::string Text() const;
+    // The text printed from the tree with the current names of the objects it reads.
+    std::string Text(TDrawing& drawing) const;
     TTerm* Term() const { return term_.get(); }
 
   private:

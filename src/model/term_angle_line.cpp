@@ -28,8 +28,8 @@ void TTermAngleLine::Store(TStream& s) const {
 }
 
 std::string TTermAngleLine::Describe() const {
-    return FormatText(1533,
-                      {NameText(), ParentName(1), term_.Text(), ParentName(0), ParentName(1)});
+    return FormatText(
+        1533, {NameText(), ParentName(1), term_.Text(Drawing()), ParentName(0), ParentName(1)});
 }
 
 bool TTermAngleLine::ParentsUpdated() const {

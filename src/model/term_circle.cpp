@@ -33,7 +33,7 @@ void TTermCircle::Store(TStream& s) const {
 }
 
 std::string TTermCircle::Describe() const {
-    return FormatText(1532, {NameText(), ParentName(0), term_.Text()});
+    return FormatText(1532, {NameText(), ParentName(0), term_.Text(Drawing())});
 }
 
 bool TTermCircle::ParentsUpdated() const {

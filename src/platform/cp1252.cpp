@@ -117,6 +117,19 @@ std::string Utf8ToCp1252(std::string_view text) {
     return out;
 }
 
+std::size_t FirstMisfitCharacter(std::string_view text) {
+    std::size_t index = 0;
+    for (std::size_t i = 0; i < text.size(); ++index) {
+        char32_t c = 0;
+        const std::size_t len = DecodeUtf8(text, i, c);
+        if (len == 0 || CodePointToByte(c) < 0) {
+            return index;
+        }
+        i += len;
+    }
+    return std::string_view::npos;
+}
+
 std::size_t Utf8Length(std::string_view text) {
     std::size_t n = 0;
     for (char ch : text) {

@@ -12,6 +12,10 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 // A character outside Windows-1252, or an invalid UTF-8 sequence, is written as '?'.
 std::string Utf8ToCp1252(std::string_view text);
 
+// The index, counted in characters, of the first character that Windows-1252 cannot hold (or
+// of the first invalid UTF-8 byte); npos when the file can hold the whole text.
+std::size_t FirstMisfitCharacter(std::string_view text);
+
 // Number of characters (not bytes) of a UTF-8 text; "at most n characters" counts these.
 std::size_t Utf8Length(std::string_view text);
 

@@ -22,6 +22,7 @@
 #include "print/drawing_export.h"
 #include "print/drawing_picture.h"
 #include "settings/display_settings.h"
+#include "settings/path_names.h"
 #include "styles/text_output.h"
 
 namespace {
@@ -35,18 +36,6 @@ enum : int {
 bool IsFile(const std::string& path) {
     struct stat st {};
     return stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
-}
-
-std::string Extension(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
-    const std::size_t dot = path.find_last_of('.');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) {
-        return {};
-    }
-    std::string ext = path.substr(dot + 1);
-    std::transform(ext.begin(), ext.end(), ext.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return ext;
 }
 
 bool WriteText(const std::string& path, const std::string& text) {
@@ -90,7 +79,7 @@ bool WriteDrawing(TDrawing& drawing, const std::string& ext, const std::string& 
 
 int Export(const std::string& geoPath, const std::string& outPath, std::ostream& err) {
     TStreamBox box(err);
-    const std::string ext = Extension(outPath);
+    const std::string ext = LowerExtension(outPath);
     if (ext != "png" && ext != "bmp" && ext != "svg" && ext != "pdf") {
         err << FillFormat(LoadText(unknownFormatText), {outPath}) << '\n';
         return 1;

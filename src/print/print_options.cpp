@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/cp1252.h"
+#include "platform/number_text.h"
 #include "settings/display_settings.h"
 #include "settings/parse_decimal.h"
 
@@ -35,9 +36,7 @@ int Store(const std::string& text, TBounds bounds, double& target) {
 }  // namespace
 
 std::string FormatPrintOption(double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%10.3f", value);
-    return text;
+    return FixedText(value, 10, 3);
 }
 
 TPrintOptionsCheck StorePrintOptions(const std::string& scaleText, const std::string& marginText,

@@ -1,6 +1,7 @@
 #include "settings/path_names.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <system_error>
 
@@ -14,13 +15,26 @@ std::string SlashPath(std::string_view path) {
     return s;
 }
 
-std::string ReplaceExtension(std::string_view path, std::string_view extension) {
+std::string PathExtension(std::string_view path) {
     const std::size_t slash = path.rfind('/');
     const std::size_t nameStart = slash == std::string_view::npos ? 0 : slash + 1;
-    // A leading dot names a hidden file, not an extension.
     const std::size_t dot = path.rfind('.');
-    const bool hasExtension = dot != std::string_view::npos && dot > nameStart;
-    std::string s(path.substr(0, hasExtension ? dot : path.size()));
+    return dot != std::string_view::npos && dot > nameStart ? std::string(path.substr(dot))
+                                                            : std::string();
+}
+
+std::string LowerExtension(std::string_view path) {
+    std::string extension = PathExtension(path);
+    if (!extension.empty()) {
+        extension.erase(0, 1);
+    }
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension;
+}
+
+std::string ReplaceExtension(std::string_view path, std::string_view extension) {
+    std::string s(path.substr(0, path.size() - PathExtension(path).size()));
     s += extension;
     return s;
 }

@@ -2,13 +2,13 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <limits>
 #include <optional>
 #include <string>
 
 #include "platform/profile.h"
 #include "settings/display_settings.h"
+#include "settings/fixed_number.h"
 #include "settings/parse_decimal.h"
 #include "terms/numeric.h"
 
@@ -63,24 +63,6 @@ std::int16_t ToInt16(int n) {
     return static_cast<std::int16_t>(n < lo ? lo : n > hi ? hi : n);
 }
 
-std::string FormatInteger(int n, int width) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%*d", width, n);
-    return buffer;
-}
-
-// Halves round away from zero, as the old run-time library did, not to the even neighbour.
-std::string FormatReal(double value, int width, int decimals) {
-    const double scale = std::pow(10.0, decimals);
-    const double scaled = value * scale;
-    // + 0.0 turns a rounded -0 into 0.
-    const double rounded = std::isfinite(scaled) ? std::round(scaled) / scale + 0.0 : value;
-    const int length = std::snprintf(nullptr, 0, "%*.*f", width, decimals, rounded);
-    std::string text(static_cast<std::size_t>(length), '\0');
-    std::snprintf(text.data(), text.size() + 1, "%*.*f", width, decimals, rounded);
-    return text;
-}
-
 std::optional<double> ReadReal(const std::string& path, const std::string& section,
                                const char* key) {
     const std::string text = GetProfileString(path, section, key, "Error!", 254);
@@ -123,16 +105,16 @@ void Load(const TKey& k, const std::string& path, const std::string& section, TD
 std::string Written(const TKey& k, const TDisplaySettings& s) {
     switch (k.kind) {
         case TKind::Bool:
-            return FormatInteger(s.*k.flag ? 1 : 0, k.width);
+            return FixedInteger(s.*k.flag ? 1 : 0, k.width);
         case TKind::Opaque:
-            return FormatInteger(s.*k.integer == opaqueDrawing ? 1 : 0, k.width);
+            return FixedInteger(s.*k.integer == opaqueDrawing ? 1 : 0, k.width);
         case TKind::Int:
-            return FormatInteger(s.*k.integer, k.width);
+            return FixedInteger(s.*k.integer, k.width);
         case TKind::IntAsReal:
         case TKind::Real:
-            return FormatReal(s.*k.real, k.width, k.decimals);
+            return FixedNumber(s.*k.real, k.width, k.decimals);
         case TKind::Degrees:
-            return FormatReal(RadToDeg(s.*k.real), k.width, k.decimals);
+            return FixedNumber(RadToDeg(s.*k.real), k.width, k.decimals);
     }
     return {};
 }

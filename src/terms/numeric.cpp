@@ -1,8 +1,9 @@
 #include "terms/numeric.h"
 
-#include <charconv>
 #include <cmath>
 #include <numbers>
+
+#include "platform/number_text.h"
 
 namespace {
 
@@ -79,11 +80,8 @@ void TrimNumber(std::string& text) {
 }
 
 std::string FormatNumber(double value) {
-    // Locale-independent; a field width would only add leading blanks, which trimming removes.
-    char buffer[400];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 3);
-    std::string text(buffer, result.ptr);
+    // A field width would only add leading blanks, which trimming removes.
+    std::string text = FixedText(value, 0, 3);
     TrimNumber(text);
     return text;
 }

@@ -76,6 +76,9 @@ void TCommentDialog::moveEvent(QMoveEvent* event) {
 
 void TCommentDialog::ButtonPressed(int id) {
     if (id == IDOK) {
+        if (RefuseMisfit(box_)) {
+            return;
+        }
         TakeRect();
         text_ = LinesToCrLf(box_->toPlainText().toStdString(), capacity_);
     }

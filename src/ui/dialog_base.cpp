@@ -1,10 +1,16 @@
 #include "ui/dialog_base.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextCursor>
+#include <optional>
 
+#include "platform/cp1252.h"
 #include "platform/messagebox.h"
 #include "platform/qt/qt_message_box.h"
+#include "platform/strings.h"
 
 TDialogBase::TDialogBase(const TDialogEnv& env, int helpContext, QWidget* parent)
     : QDialog(parent), env_(env), helpContext_(helpContext) {
@@ -76,4 +82,49 @@ void TDialogBase::keyPressEvent(QKeyEvent* event) {
 
 void TDialogBase::reject() {
     ButtonPressed(IDCANCEL);
+}
+
+namespace {
+
+constexpr int kTextMisfit = 1650;
+constexpr int kCaptionInputError = 562;
+
+// Where the first character that a file cannot hold lies in the text, in the UTF-16 units that
+// the boxes count.
+std::optional<std::pair<int, int>> MisfitRange(const QString& text) {
+    const std::string typed = text.toStdString();
+    const std::size_t misfit = FirstMisfitCharacter(typed);
+    if (misfit == std::string::npos) {
+        return std::nullopt;
+    }
+    const auto start = static_cast<int>(QString::fromStdString(Utf8Left(typed, misfit)).size());
+    const auto end = static_cast<int>(QString::fromStdString(Utf8Left(typed, misfit + 1)).size());
+    return std::pair{start, end};
+}
+
+}  // namespace
+
+bool TDialogBase::RefuseMisfit(QLineEdit* box) {
+    const auto range = MisfitRange(box->text());
+    if (!range) {
+        return false;
+    }
+    box->setSelection(range->first, range->second - range->first);
+    Message(LoadText(kTextMisfit), LoadText(kCaptionInputError), MB_OK | MB_ICONSTOP);
+    box->setFocus();
+    return true;
+}
+
+bool TDialogBase::RefuseMisfit(QPlainTextEdit* box) {
+    const auto range = MisfitRange(box->toPlainText());
+    if (!range) {
+        return false;
+    }
+    QTextCursor cursor = box->textCursor();
+    cursor.setPosition(range->first);
+    cursor.setPosition(range->second, QTextCursor::KeepAnchor);
+    box->setTextCursor(cursor);
+    Message(LoadText(kTextMisfit), LoadText(kCaptionInputError), MB_OK | MB_ICONSTOP);
+    box->setFocus();
+    return true;
 }

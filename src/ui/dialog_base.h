@@ -10,6 +10,8 @@
 #include <string>
 
 class QKeyEvent;
+class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class TMessageBox;
 
@@ -52,6 +54,11 @@ class TDialogBase : public QDialog {
     TMessageBox& Messages();
     int Message(const std::string& text, const std::string& caption, unsigned type);
     void Beep();
+    // Text for a file that cannot hold every character of it: the first such character is
+    // marked in the box and a message says so, so that the file keeps what the user saw. True
+    // when the text was refused.
+    bool RefuseMisfit(QLineEdit* box);
+    bool RefuseMisfit(QPlainTextEdit* box);
 
     void keyPressEvent(QKeyEvent* event) override;
     // Escape and the window's close box act as button 2.

@@ -72,13 +72,6 @@ std::string OnDiskCase(const std::string& path) {
 
 }  // namespace
 
-std::string PathExtension(std::string_view path) {
-    const std::size_t start = NameStart(path);
-    const std::size_t dot = path.rfind('.');
-    return dot != std::string_view::npos && dot > start ? std::string(path.substr(dot))
-                                                        : std::string();
-}
-
 TFileChoice::TFileChoice(std::string_view proposal, std::string_view typeList,
                          bool confirmOverwrite)
     : types_(SplitTypes(typeList)), confirmOverwrite_(confirmOverwrite) {

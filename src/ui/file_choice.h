@@ -8,12 +8,9 @@
 #include <vector>
 
 #include "platform/dir_listing.h"
+#include "settings/path_names.h"
 
 class TMessageBox;
-
-// The extension of a path: from the last point of its last component to the end; empty when
-// the component has no point after its first character.
-std::string PathExtension(std::string_view path);
 
 class TFileChoice {
   public:

@@ -51,6 +51,9 @@ TMacroTextsDialog::TMacroTextsDialog(const TDialogEnv& env, int helpContext, QWi
 
 void TMacroTextsDialog::ButtonPressed(int id) {
     if (id == IDOK) {
+        if (RefuseMisfit(name_) || RefuseMisfit(help_)) {
+            return;
+        }
         ApplyMacroTexts(macro_, name_->text().toStdString(), help_->toPlainText().toStdString());
     }
     TDialogBase::ButtonPressed(id);

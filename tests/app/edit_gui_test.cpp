@@ -187,7 +187,7 @@ TEST_F(EditGuiTest, RestyleTakesLineFormFourAndColourTwelveAndCompactsThePensAft
 
 TEST_F(EditGuiTest, AnUnchangedDrawingIsClearedWithoutAQuestion) {
     Point(100, 100);
-    document.modified = false;
+    document.MarkUnchanged();
     Command(118);
     EXPECT_TRUE(Texts().empty());
     EXPECT_EQ(Drawing().Count(), 5);

@@ -31,7 +31,7 @@ TEST_F(FileCommandsTest, SaveNewAndLoadMakeARoundTripThroughTheFileDialog) {
     ClickPoint(100, 100);
     ClickPoint(200, 120);
     ASSERT_EQ(Objects(), 7);
-    ASSERT_TRUE(document.modified);
+    ASSERT_TRUE(document.Changed());
 
     // An untitled drawing is saved under a new name; the default extension is added.
     std::string caption;
@@ -41,7 +41,7 @@ TEST_F(FileCommandsTest, SaveNewAndLoadMakeARoundTripThroughTheFileDialog) {
     const std::string saved = dir.File("figur.geo");
     EXPECT_TRUE(std::filesystem::exists(saved));
     EXPECT_EQ(document.geoFileName, saved);
-    EXPECT_FALSE(document.modified);
+    EXPECT_FALSE(document.Changed());
     EXPECT_FALSE(document.untitled);
     EXPECT_NE(window->windowTitle().toStdString().find("FIGUR.GEO"), std::string::npos);
 
@@ -75,7 +75,7 @@ TEST_F(FileCommandsTest, NewOnAChangedDrawingAsksAndCancelKeepsIt) {
     messages.answers = {IDNO};
     Choose(101);
     EXPECT_EQ(Objects(), 5);
-    EXPECT_FALSE(document.modified);
+    EXPECT_FALSE(document.Changed());
 }
 
 TEST_F(FileCommandsTest, SaveAsBitmapKeepsTheDrawingsNameAndModifiedState) {
@@ -96,14 +96,14 @@ TEST_F(FileCommandsTest, SaveAsBitmapKeepsTheDrawingsNameAndModifiedState) {
     EXPECT_TRUE(std::filesystem::exists(dir.File("bild.bmp")));
     EXPECT_GT(std::filesystem::file_size(dir.File("bild.bmp")), 54u);
     EXPECT_EQ(document.geoFileName, nameBefore);
-    EXPECT_TRUE(document.modified);
+    EXPECT_TRUE(document.Changed());
     EXPECT_TRUE(document.untitled);
 }
 
 TEST_F(FileCommandsTest, LoadOfAMissingFileShows454AndKeepsTheDrawing) {
     Start();
     ClickPoint(100, 100);
-    document.modified = false;
+    document.MarkUnchanged();
     TypeIntoNextFileDialog(dir.File("fehlt.geo"));
     Choose(102);
     ASSERT_EQ(messages.boxes.size(), 1u);
@@ -134,6 +134,92 @@ TEST_F(FileCommandsTest, AFailedLoadKeepsTheFileNameSoASaveCannotOverwriteTheBad
     EXPECT_FALSE(messages.boxes.empty());
     EXPECT_NE(document.geoFileName, bad);
     EXPECT_EQ(std::filesystem::file_size(bad), 8u);
+}
+
+// Neu or Ende on a changed drawing, 461 answered "Ja", and the save does not happen: the
+// drawing must stay, whether the file dialog was cancelled or the file could not be written.
+TEST_F(FileCommandsTest, AChangedDrawingWhoseSaveDidNotHappenStays) {
+    enum class How { Cancelled, Failed };
+    for (const How how : {How::Cancelled, How::Failed}) {
+        for (const bool ende : {false, true}) {
+            SCOPED_TRACE(std::string(how == How::Cancelled ? "cancelled" : "failed") +
+                         (ende ? ", Ende" : ", Neu"));
+            TAppFixture fixture;
+            fixture.Start();
+            auto choose = [&](int command) { fixture.window->Menu().Action(command)->trigger(); };
+            fixture.Core().Command(121);
+            QTest::mouseClick(&fixture.Draw(), Qt::LeftButton, {}, QPoint(100, 100));
+            const std::string folder = fixture.dir.File("ordner");
+            if (how == How::Failed) {
+                std::filesystem::create_directories(folder);
+                TypeIntoNextFileDialog(folder + "/figur.geo");
+                choose(103);
+                ASSERT_FALSE(fixture.document.untitled);
+                fixture.Core().Command(121);
+                QTest::mouseClick(&fixture.Draw(), Qt::LeftButton, {}, QPoint(200, 100));
+                std::filesystem::remove_all(folder);
+            } else {
+                AnswerNextDialog<TFileDialog>([](TFileDialog& dialog) {
+                    QTest::mouseClick(dialog.Control<QPushButton>(IDCANCEL), Qt::LeftButton);
+                });
+            }
+            const int objects = fixture.document.Drawing().Count();
+            ASSERT_TRUE(fixture.document.Changed());
+            fixture.messages.boxes.clear();
+            fixture.messages.answers = {IDYES};
+            if (ende) {
+                EXPECT_FALSE(fixture.window->close());
+            } else {
+                choose(101);
+            }
+            std::vector<std::string> texts;
+            for (const TRecordedBox& box : fixture.messages.boxes) {
+                texts.push_back(box.text);
+            }
+            std::vector<std::string> expected{LoadText(461)};
+            if (how == How::Failed) {
+                expected.push_back(LoadText(457));
+            }
+            EXPECT_EQ(texts, expected);
+            EXPECT_EQ(fixture.document.Drawing().Count(), objects);
+            EXPECT_TRUE(fixture.document.Changed());
+            EXPECT_TRUE(fixture.window->isVisible());
+            // No answers left: the next question is answered "Nein" by the test.
+            fixture.messages.answers = {IDNO};
+            fixture.window->close();
+        }
+    }
+}
+
+// The extension is what follows the last point of the name; points in directory names and
+// further points in the name do not count.
+TEST_F(FileCommandsTest, SaveAsTakesTheExtensionAfterTheLastPoint) {
+    Start();
+    ClickPoint(100, 100);
+    const std::string folder = dir.File("klasse.7b");
+    std::filesystem::create_directories(folder);
+    struct Case {
+        std::string typed;
+        std::string written;
+    };
+    const Case cases[] = {
+        {dir.File("Dreieck.v2.geo"), dir.File("Dreieck.v2.geo")},
+        {folder + "/Dreieck.v2.GEO", folder + "/Dreieck.v2.GEO"},
+        {folder + "/Dreieck", folder + "/Dreieck.geo"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        messages.boxes.clear();
+        TypeIntoNextFileDialog(c.typed);
+        Choose(104);
+        EXPECT_TRUE(messages.boxes.empty());
+        ASSERT_TRUE(std::filesystem::exists(c.written));
+        EXPECT_EQ(document.geoFileName, c.written);
+        EXPECT_FALSE(document.Changed());
+        TypeIntoNextFileDialog(c.written);
+        Choose(102);
+        EXPECT_EQ(Objects(), 6);
+    }
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ TEST_F(HelpWiringTest, HelpCursorThenNeuShowsItsTopicAndLeavesTheDrawing) {
     Choose(121);
     Click(100, 100);
     const int objects = document.Drawing().Count();
-    const bool modified = document.modified;
+    const bool modified = document.Changed();
 
     Choose(162);
     EXPECT_EQ(Core().state.helpMode, 2);
@@ -33,7 +33,7 @@ TEST_F(HelpWiringTest, HelpCursorThenNeuShowsItsTopicAndLeavesTheDrawing) {
     EXPECT_EQ(help.topics, std::vector<int>{101});
     EXPECT_TRUE(messages.boxes.empty());
     EXPECT_EQ(document.Drawing().Count(), objects);
-    EXPECT_EQ(document.modified, modified);
+    EXPECT_EQ(document.Changed(), modified);
     EXPECT_EQ(Core().state.helpMode, 0);
     EXPECT_EQ(Draw().Shape(), TCursorShape::Arrow);
 }

@@ -329,7 +329,6 @@ TEST_F(MainWindowTest, ClosingSavesTheSettingsAndAsksAboutAChangedDrawing) {
     Start();
     UseModes();
     Point(100, 100);
-    document.modified = true;
     settings.zoomFactor = 2.5;
 
     messages.answers = {IDCANCEL};

@@ -5,6 +5,8 @@
 
 #include "construct/dialog_rules_term.h"
 #include "construct/dialog_rules_value.h"
+#include "construct/readout.h"
+#include "support/german_locale.h"
 #include "terms/fake_drawing.h"
 #include "terms/term.h"
 
@@ -166,6 +168,20 @@ TEST_F(TermInput, WatchedValuesShowNumberInvalidOrNothing) {
         term.Parse(drawing, c.text);
         EXPECT_EQ(WatchedValueText(term, drawing), c.shown) << c.text;
     }
+}
+
+// The read-out and the proposals of the dialogs keep the point in a German session, and the
+// dialogs read back what they proposed.
+class GermanDialogs : public GermanLocale {};
+
+TEST_F(GermanDialogs, ShowAndReadNumbersWithAPoint) {
+    EXPECT_EQ(CoordinateText(-3.6, 12.34), " x:  -3.6   y:  12.3");
+    EXPECT_EQ(PointCoordinateText(-1.5), "   -1.50");
+    const std::optional<TCoordinates> read =
+        ReadCoordinates(PointCoordinateText(-1.5), PointCoordinateText(2.25));
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->x, -1.5);
+    EXPECT_EQ(read->y, 2.25);
 }
 
 }  // namespace

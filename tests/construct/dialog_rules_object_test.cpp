@@ -53,6 +53,7 @@ TEST_F(ObjectRules, NamesMayHoldOnlyNameCharacters) {
         // In Windows-1252 but not a name character; outside it altogether.
         {"P€", TNameCheck::InvalidCharacter, 1},
         {"ßP✓", TNameCheck::InvalidCharacter, 2},
+        {"Aπ", TNameCheck::InvalidCharacter, 1},
     };
     for (const auto& c : cases) {
         const TNameCheck check = CheckObjectName(drawing, *object, c.name);

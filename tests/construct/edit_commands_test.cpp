@@ -44,7 +44,7 @@ TEST_F(EditCommandsTest, DeletingALineLeavesItsBoundPointFreeAndUndeleteKeepsItF
     EXPECT_EQ(bound->parents[0], 0);
     EXPECT_DOUBLE_EQ(bound->Position().x, 200);
     EXPECT_DOUBLE_EQ(bound->Position().y, 100);
-    EXPECT_TRUE(document.modified);
+    EXPECT_TRUE(document.Changed());
 
     core.Command(204);
     EXPECT_TRUE(Active(segment));
@@ -143,7 +143,8 @@ TEST_F(EditCommandsTest, HidingTheOriginHidesTheWholeSystemAndShowingLeavesTheUn
         EXPECT_EQ((Drawing().At(i)->flags & OF_VISIBLE) != 0, i < 3) << i;
         EXPECT_FALSE(Drawing().At(i)->flags & OF_TEMP_SHOWN) << i;
     }
-    EXPECT_FALSE(document.modified);
+    // The unit points were shown before and a save would now write them hidden.
+    EXPECT_TRUE(document.Changed());
 }
 
 TEST_F(EditCommandsTest, HideAndShowToggleAnObjectAndTheRightDoubleClickDoesTheSame) {
@@ -250,19 +251,17 @@ TEST_F(EditCommandsTest, ClearingAsksOnlyAboutAChangedDrawing) {
         {false, 0, {}, true}, {true, IDNO, {453}, false}, {true, IDYES, {453}, true}};
     for (const TCase& c : cases) {
         Point(100, 100);
-        document.modified = c.modified;
+        if (!c.modified) {
+            document.MarkUnchanged();
+        }
         host.boxes.clear();
         host.answers = {c.answer};
         core.Command(118);
         EXPECT_EQ(BoxTexts(), c.boxes);
         EXPECT_EQ(ActiveCount() == 5, c.cleared);
         EXPECT_EQ(Drawing().Count() == 5, c.cleared);
-        if (c.cleared) {
-            EXPECT_FALSE(document.modified);
-        }
     }
     // Only the coordinate system: nothing to ask and nothing to do.
-    document.modified = true;
     host.boxes.clear();
     const int repaints = host.repaints;
     core.Command(118);

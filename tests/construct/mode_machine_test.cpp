@@ -78,7 +78,7 @@ TEST_F(ModeMachineTest, EmptySpaceMakesAPointOnlyWhereABasePointIsAccepted) {
     EXPECT_EQ(Mode(), 0);
     EXPECT_EQ(host.prompts.back(), 0);
     EXPECT_EQ(core.state.lastCommand, 122);
-    EXPECT_TRUE(document.modified);
+    EXPECT_TRUE(document.Changed());
 }
 
 TEST_F(ModeMachineTest, PickingTheSamePointTwiceCreatesNothing) {

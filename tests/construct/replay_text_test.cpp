@@ -123,7 +123,7 @@ TEST_F(ReplayTextTest, ANewTextBoxTakesTheProposedOrTheMovedPlace) {
         EXPECT_EQ(box->boxWidth, 300);
         EXPECT_EQ(box->text, "Eins\r\nZwei");
         EXPECT_EQ(Mode(), 0);
-        EXPECT_TRUE(document.modified);
+        EXPECT_TRUE(document.Changed());
     }
     const int count = ActiveCount();
     core.Command(90);

@@ -22,7 +22,7 @@ TEST_F(GeoFile, FileBuiltFromTheLayoutLoadsAndIsWrittenBackByteForByte) {
 
     ASSERT_TRUE(LoadDrawing(document, box));
     EXPECT_TRUE(box.shown.empty());
-    EXPECT_FALSE(document.modified);
+    EXPECT_FALSE(document.Changed());
     EXPECT_FALSE(document.untitled);
     // The same scale still counts as a rescaling, by 1.
     EXPECT_EQ(document.fileInfo, LoadText(468) + "ORTHEX 1.4" + LoadText(469) + LoadText(470) +
@@ -71,9 +71,8 @@ TEST_F(GeoFile, SavingDropsTheUndoneObjectsAndUnusedStyles) {
     ASSERT_TRUE(d.Undo());
     ASSERT_TRUE(d.Undo());
     ASSERT_EQ(d.activeEnd, 7);
-    document.modified = true;
     ASSERT_TRUE(SaveDrawing(document, box));
-    EXPECT_FALSE(document.modified);
+    EXPECT_FALSE(document.Changed());
 
     TGeoDocument reloaded(settings);
     reloaded.Context().area = {800, 600};

@@ -21,14 +21,13 @@ class SaveFailure : public TFilesTest {
         for (int i = 0; i < 50; ++i) {
             d.Add(std::make_unique<TBasePoint>(d, 10.0 + i, 20.0, true));
         }
-        document.modified = true;
     }
     void ExpectReported457() {
         ASSERT_EQ(box.shown.size(), 1u);
         EXPECT_EQ(box.shown[0].text, LoadText(457));
         EXPECT_EQ(box.shown[0].caption, LoadText(449));
         EXPECT_EQ(box.shown[0].type, MB_OK | MB_ICONSTOP);
-        EXPECT_TRUE(document.modified);
+        EXPECT_TRUE(document.Changed());
     }
     std::size_t FilesInDir() const {
         return static_cast<std::size_t>(

@@ -67,6 +67,14 @@ TEST_F(Upgrade, Version12GetsKnownCommonPointsAndACoordinateSystem) {
     EXPECT_NEAR(s->ay, 300, 1e-9);
     EXPECT_TRUE(PointNumber(3)->children.Contains(8));
     EXPECT_FALSE(q->children.Contains(7));
+
+    // The upgrade alone is no change of the user's, though a save now writes other bytes.
+    EXPECT_FALSE(document.Changed());
+    document.geoFileName = Path("neu.geo");
+    ASSERT_TRUE(SaveDrawing(document, box));
+    EXPECT_NE(ReadFile(Path("neu.geo")), ReadFile(Path("alt.geo")));
+    document.Drawing().TranslateAll(1, 0);
+    EXPECT_TRUE(document.Changed());
 }
 
 TEST_F(Upgrade, Version11DistancesOfJoinedPointsLoseTheirOwnLine) {

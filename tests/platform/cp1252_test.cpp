@@ -52,6 +52,8 @@ TEST(Cp1252, CharactersOutsideTheCodePageBecomeQuestionMarks) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.utf8);
         EXPECT_EQ(Utf8ToCp1252(c.utf8), c.expected);
+        // The first character that becomes '?' is the one a text box refuses.
+        EXPECT_EQ(FirstMisfitCharacter(c.utf8), std::string(c.expected).find('?'));
     }
 }
 

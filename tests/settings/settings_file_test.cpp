@@ -6,8 +6,17 @@
 #include <functional>
 #include <optional>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/number_text.h"
 #include "settings/display_settings.h"
+#include "settings/fixed_number.h"
+#include "settings/parse_decimal.h"
 #include "settings_fixture.h"
+#include "support/german_locale.h"
+#include "terms/numeric.h"
 
 namespace {
 
@@ -245,3 +254,28 @@ TEST_F(SettingsFile, AFailedWriteStopsWithTheEarlierKeysWritten) {
     EXPECT_FALSE(written);
     EXPECT_EQ(IniBytes(), complete.substr(0, fourKeys));
 }
+
+namespace {
+
+// The settings file, and every number the program formats, keep the point in a German session.
+class GermanSession : public GermanLocale {};
+
+TEST_F(GermanSession, NumbersAreWrittenAndReadWithAPoint) {
+    EXPECT_EQ(FixedText(-3.6, 5, 1), " -3.6");
+    EXPECT_EQ(FixedText(2.0 / 3, 0, 4), "0.6667");
+    EXPECT_EQ(FixedNumber(1.5, 10, 3), "     1.500");
+    EXPECT_EQ(FormatNumber(2.5), "2.5");
+    EXPECT_EQ(ParseDecimal("2.25"), 2.25);
+
+    const std::string ini = (std::filesystem::temp_directory_path() /
+                             ("orthex_german_" + std::to_string(::getpid()) + ".ini"))
+                                .string();
+    ASSERT_TRUE(SaveSettings(ini, "USER", TDisplaySettings{}));
+    std::ifstream in(ini, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::filesystem::remove(ini);
+    EXPECT_NE(bytes.find("Zoomfaktor=     1.500\r\n"), std::string::npos) << bytes;
+    EXPECT_EQ(bytes.find(','), std::string::npos) << bytes;
+}
+
+}  // namespace

@@ -34,6 +34,17 @@ inline void Retype(QLineEdit* box, const QString& text) {
     QTest::keyClicks(box, text);
 }
 
+// Types any text, as a keyboard layout with these characters would; keyClicks takes ASCII only.
+inline void TypeText(QWidget* box, const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClicks(box, QString(c));
+        } else {
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+}
+
 inline void PressButton(const TDialogBase& dialog, int button) {
     QTest::mouseClick(dialog.Control<QPushButton>(button), Qt::LeftButton);
 }

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "macros/macro.h"
+#include "platform/strings.h"
+#include "support/gui_actions.h"
 #include "support/queued_box.h"
 #include "ui/macro_choice_dialog.h"
 #include "ui/macro_help_dialog.h"
@@ -88,6 +90,26 @@ TEST_F(MacroDialogs, TextsTakeTabsIntoTheHelpTextAndChangeTheMacroOnlyOnOkay) {
     Press(dialog, IDOK);
     EXPECT_EQ(macro.name, "Mitte");
     EXPECT_EQ(macro.helpText, "A\tB");
+}
+
+// The MAK file cannot hold "√": the box marks it and the macro keeps its texts until it is gone.
+TEST_F(MacroDialogs, TextsWithACharacterTheFileCannotHoldAreRefused) {
+    TMacro macro("Mitte", "Zwei Punkte.", 170);
+    TMacroTextsDialog dialog(env, 147, nullptr, macro);
+    Show(dialog);
+    auto* name = dialog.Control<QLineEdit>(301);
+    name->setFocus();
+    name->selectAll();
+    TypeText(name, QString::fromUtf8("√2-Strecke"));
+    Press(dialog, IDOK);
+    ASSERT_EQ(box.shown.size(), 1u);
+    EXPECT_EQ(box.shown[0].text, LoadText(1650));
+    EXPECT_EQ(name->selectedText(), QString::fromUtf8("√"));
+    EXPECT_EQ(macro.name, "Mitte");
+    QTest::keyClicks(name, "W");
+    Press(dialog, IDOK);
+    EXPECT_EQ(box.shown.size(), 1u);
+    EXPECT_EQ(macro.name, "W2-Strecke");
 }
 
 TEST_F(MacroDialogs, HelpShowsTheTextReadOnlyUnderItsTitle) {

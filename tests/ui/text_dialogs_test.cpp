@@ -15,6 +15,8 @@
 #include "model/origin.h"
 #include "mouse.h"
 #include "platform/messages.h"
+#include "platform/strings.h"
+#include "support/gui_actions.h"
 #include "support/queued_box.h"
 #include "ui/comment_dialog.h"
 #include "ui/construction_text_dialog.h"
@@ -55,6 +57,30 @@ TEST_F(TextDialogs, CommentLinesComeBackJoinedByCrLfWithoutSoftBreaks) {
               IDOK);
     EXPECT_EQ(buffer, "eins\r\n\tzwei\r\n" + QString("drei ").repeated(30).toStdString());
     EXPECT_EQ(rect, (TRect{130, 160, 430, 310}));
+}
+
+// "π" would become "?" in the file: the box marks it and refuses the text until it is replaced.
+TEST_F(TextDialogs, ACommentWithACharacterTheFileCannotHoldIsRefused) {
+    TRect rect{130, 160, 430, 310};
+    std::string buffer;
+    QTimer::singleShot(0, [this] {
+        auto* dialog = qobject_cast<TCommentDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* edit = dialog->Control<QPlainTextEdit>(306);
+        TypeText(edit, QString::fromUtf8("U = 2 · π · r²"));
+        QTest::mouseClick(dialog->Control<QPushButton>(IDOK), Qt::LeftButton);
+        ASSERT_EQ(box.shown.size(), 1u);
+        EXPECT_EQ(box.shown[0].text, LoadText(1650));
+        EXPECT_EQ(box.shown[0].caption, LoadText(562));
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(edit->textCursor().selectedText(), QString::fromUtf8("π"));
+        QTest::keyClicks(edit, "pi");
+        QTest::mouseClick(dialog->Control<QPushButton>(IDOK), Qt::LeftButton);
+    });
+    EXPECT_EQ(EditComment(env, 90, nullptr, "Neuen Kommentartext einfügen:", rect, buffer, 10240),
+              IDOK);
+    EXPECT_EQ(buffer, "U = 2 · pi · r²");
+    EXPECT_EQ(box.shown.size(), 1u);
 }
 
 TEST_F(TextDialogs, AResizedOrMovedCommentDialogReturnsTheNewBoxArea) {
