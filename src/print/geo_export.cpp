@@ -12,6 +12,7 @@
 
 #include "files/bmp_file.h"
 #include "files/geo_document.h"
+#include "files/web_page_file.h"
 #include "files/windowless_load.h"
 #include "model/drawing_output.h"
 #include "model/geo_object.h"
@@ -113,6 +114,9 @@ QImage WindowImage(TDrawing& drawing) {
 }
 
 int ExportGeoFile(const std::string& geoPath, const std::string& outPath, std::ostream& err) {
+    if (IsWebPagePath(outPath)) {
+        return ExportWebPage(geoPath, outPath, err);
+    }
     if (QCoreApplication::instance()) {
         return Export(geoPath, outPath, err);
     }

@@ -1,0 +1,51 @@
+// The desktop's run of what a browser test does on the page: loads a GEO file into the page's
+// window core, replays pointer events and prints every object's values as the page's query
+// function gives them. Letters have no extent here.
+//   web_probe FILE.GEO [d|m|u X Y]...
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include "web/web_page.h"
+
+namespace {
+
+class TNoGlyphs : public TGlyphSource {
+  public:
+    TMetrics Metrics(const TLogFont&, int size) override { return {size, size, size / 2}; }
+    int Advance(const TLogFont&, int size, const std::string& text) override {
+        return static_cast<int>(text.size()) * size / 2;
+    }
+    std::vector<std::uint8_t> Mask(const TLogFont&, int, const std::string&, int w,
+                                   int h) override {
+        return std::vector<std::uint8_t>(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::cerr << "web_probe FILE.GEO [d|m|u X Y]...\n";
+        return 2;
+    }
+    TNoGlyphs glyphs;
+    TWebPage page(1024, 768, glyphs);
+    if (!page.Load(argv[1])) {
+        std::cerr << page.StatusJson() << '\n';
+        return 1;
+    }
+    page.Frame();
+    for (int i = 2; i + 2 < argc; i += 3) {
+        const std::string kind = argv[i];
+        const int x = std::atoi(argv[i + 1]);
+        const int y = std::atoi(argv[i + 2]);
+        page.Pointer(kind == "d"   ? TPointerKind::Down
+                     : kind == "u" ? TPointerKind::Up
+                                   : TPointerKind::Move,
+                     x, y);
+        page.Frame();
+    }
+    std::cout << page.ObjectsJson() << '\n';
+    return 0;
+}
