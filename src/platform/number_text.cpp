@@ -7,8 +7,9 @@
 #include <sstream>
 
 // Standard libraries without the floating-point conversions of <charconv> (the WebAssembly
-// build's) take the stream path, pinned to the classic locale.
-#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+// build's) take the stream path, pinned to the classic locale; a test builds that path too.
+#ifdef ORTHEX_REAL_CHARCONV
+#elif defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
 #define ORTHEX_REAL_CHARCONV 1
 #else
 #define ORTHEX_REAL_CHARCONV 0

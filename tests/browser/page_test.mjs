@@ -156,7 +156,14 @@ try {
       const args = [geo];
       for (const [kind, x, y] of events) args.push(["d", "m", "u"][kind], String(x), String(y));
       const desktop = JSON.parse(execFileSync(probe, args, { encoding: "utf8" }));
-      const worst = sameObjects(after, desktop, `${sample} after the drag`);
+      const worst = sameObjects(after, desktop.objects, `${sample} after the drag`);
+      // The description's numbers come from the page's own formatter.
+      const text = await page.evaluate(() => window.orthexPage.description());
+      check(JSON.stringify(text) === JSON.stringify(desktop.description),
+            `${sample}: the description differs from the desktop's`);
+      const shownStatus = await page.evaluate(() => window.orthexPage.status());
+      check(shownStatus.readout === desktop.status.readout,
+            `${sample}: read-out "${shownStatus.readout}", desktop "${desktop.status.readout}"`);
       console.log(`${sample}: ${events.length} pointer events; largest difference ${worst}`);
     }
 

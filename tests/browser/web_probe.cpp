@@ -1,6 +1,6 @@
 // The desktop's run of what a browser test does on the page: loads a GEO file into the page's
 // window core, replays pointer events and prints every object's values as the page's query
-// function gives them. Letters have no extent here.
+// description and status functions give them. Letters have no extent here.
 //   web_probe FILE.GEO [d|m|u X Y]...
 #include <cstdlib>
 #include <iostream>
@@ -46,6 +46,8 @@ int main(int argc, char** argv) {
                      x, y);
         page.Frame();
     }
-    std::cout << page.ObjectsJson() << '\n';
+    std::cout << "{\"objects\":" << page.ObjectsJson()
+              << ",\"description\":" << page.DescriptionJson()
+              << ",\"status\":" << page.StatusJson() << "}\n";
     return 0;
 }
