@@ -17,6 +17,7 @@
 #include "model/drawing.h"
 #include "model/segment.h"
 #include "settings/display_settings.h"
+#include "web/fixed_glyphs.h"
 #include "web/web_page.h"
 
 namespace {
@@ -53,20 +54,8 @@ int Make(const std::string& path) {
     return SaveDrawing(document, box) ? 0 : 1;
 }
 
-class TNoGlyphs : public TGlyphSource {
-  public:
-    TMetrics Metrics(const TLogFont&, int size) override { return {size, size, size / 2}; }
-    int Advance(const TLogFont&, int size, const std::string& text) override {
-        return static_cast<int>(text.size()) * size / 2;
-    }
-    std::vector<std::uint8_t> Mask(const TLogFont&, int, const std::string&, int w,
-                                   int h) override {
-        return std::vector<std::uint8_t>(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-    }
-};
-
 int Time(const std::string& path) {
-    TNoGlyphs glyphs;
+    TFixedGlyphs glyphs;
     TWebPage page(1024, 768, glyphs);
     if (!page.Load(path)) {
         return 1;

@@ -1,35 +1,20 @@
 // The desktop's run of what a browser test does on the page: loads a GEO file into the page's
 // window core, replays pointer events and prints every object's values as the page's query
-// description and status functions give them. Letters have no extent here.
+// description and status functions give them. Letters have a fixed width and no pixels here.
 //   web_probe FILE.GEO [d|m|u X Y]...
 #include <cstdlib>
 #include <iostream>
 #include <string>
 
+#include "web/fixed_glyphs.h"
 #include "web/web_page.h"
-
-namespace {
-
-class TNoGlyphs : public TGlyphSource {
-  public:
-    TMetrics Metrics(const TLogFont&, int size) override { return {size, size, size / 2}; }
-    int Advance(const TLogFont&, int size, const std::string& text) override {
-        return static_cast<int>(text.size()) * size / 2;
-    }
-    std::vector<std::uint8_t> Mask(const TLogFont&, int, const std::string&, int w,
-                                   int h) override {
-        return std::vector<std::uint8_t>(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-    }
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::cerr << "web_probe FILE.GEO [d|m|u X Y]...\n";
         return 2;
     }
-    TNoGlyphs glyphs;
+    TFixedGlyphs glyphs;
     TWebPage page(1024, 768, glyphs);
     if (!page.Load(argv[1])) {
         std::cerr << page.StatusJson() << '\n';
