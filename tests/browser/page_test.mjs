@@ -19,6 +19,7 @@ function check(ok, what) {
 }
 
 const kBasePoint = 10;
+const kPointLabel = 72;
 // How far a page pixel may lie from a pixel of the same colour in the desktop's picture: text
 // comes from another rasteriser, lines and points from the same one.
 const kTextSlack = 3;
@@ -138,25 +139,26 @@ try {
                 `${extra} + ${missing}; colour unmatched: ${coloured}`);
     check(extra === 0 && missing === 0, `${sample}: picture differs beyond the slack for text`);
 
-    // Drag the first defined base point by pointer events.
-    const objects = await page.evaluate(() => window.orthexPage.objects());
-    const point = objects.find((o) => o.kind === kBasePoint && o.defined);
-    check(point !== undefined, `${sample}: no base point`);
-    if (point) {
-      const box = await (await page.$("#drawing")).boundingBox();
-      const x0 = box.x + Math.round(point.v[0]) + 0.5, y0 = box.y + Math.round(point.v[1]) + 0.5;
+    // Drag the first defined base point, then the first name of a point, by pointer events;
+    // the desktop core then gets every event that reached the page's core.
+    const box = await (await page.$("#drawing")).boundingBox();
+    async function drag(object, dx, dy, what) {
+      const x0 = box.x + Math.round(object.v[0]) + 0.5, y0 = box.y + Math.round(object.v[1]) + 0.5;
       await page.mouse.move(x0, y0);
       await page.mouse.down();
-      await page.mouse.move(x0 + 37, y0 + 23, { steps: 8 });
+      await page.mouse.move(x0 + dx, y0 + dy, { steps: 8 });
       await page.mouse.up();
       const after = await page.evaluate(() => window.orthexPage.objects());
+      const moved = after.find((o) => o.n === object.n);
+      // Roughly: the drag begins after a few pixels; the exact place is the desktop comparison's.
+      check(moved && Math.abs(moved.v[0] - object.v[0] - dx) < 3 &&
+            Math.abs(moved.v[1] - object.v[1] - dy) < 3, `${sample}: the ${what} did not follow the drag: ${JSON.stringify(object.v)} to ${JSON.stringify(moved && moved.v)}`);
       const events = await page.evaluate(() => window.orthexPage.events());
-      const moved = after.find((o) => o.n === point.n);
-      check(moved && Math.abs(moved.v[0] - point.v[0] - 37) < 1.5, `${sample}: the point did not follow the drag`);
       const args = [geo];
       for (const [kind, x, y] of events) args.push(["d", "m", "u"][kind], String(x), String(y));
       const desktop = JSON.parse(execFileSync(probe, args, { encoding: "utf8" }));
-      const worst = sameObjects(after, desktop.objects, `${sample} after the drag`);
+      const worst = sameObjects(after, desktop.objects, `${sample} after the drag of the ${what}`);
+      console.log(`${sample}: ${what}: ${events.length} pointer events; largest difference ${worst}`);
       // The description's numbers come from the page's own formatter.
       const text = await page.evaluate(() => window.orthexPage.description());
       check(JSON.stringify(text) === JSON.stringify(desktop.description),
@@ -164,8 +166,14 @@ try {
       const shownStatus = await page.evaluate(() => window.orthexPage.status());
       check(shownStatus.readout === desktop.status.readout,
             `${sample}: read-out "${shownStatus.readout}", desktop "${desktop.status.readout}"`);
-      console.log(`${sample}: ${events.length} pointer events; largest difference ${worst}`);
     }
+    const objects = await page.evaluate(() => window.orthexPage.objects());
+    const point = objects.find((o) => o.kind === kBasePoint && o.defined);
+    check(point !== undefined, `${sample}: no base point`);
+    if (point) await drag(point, 37, 23, "base point");
+    const labels = (await page.evaluate(() => window.orthexPage.objects()))
+      .filter((o) => o.kind === kPointLabel && o.defined);
+    if (labels.length > 0) await drag(labels[labels.length - 1], 12, -9, "name");
 
     // The replay bar.
     const first = await page.evaluate(() => window.orthexPage.replay(0));
