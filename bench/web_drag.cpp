@@ -2,7 +2,8 @@
 // the browser, on a drawing of 1,000 objects in which the dragged base point has 100
 // dependants. bench/web_drag.mjs runs the same steps in the page and reports the ratio.
 //   bench_web_drag make OUT.GEO      writes the drawing
-//   bench_web_drag time FILE.GEO     prints the mean time of one drag step in microseconds
+//   bench_web_drag time FILE.GEO     prints the mean time of one drag step in microseconds,
+//                                    after as many steps to warm up
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -62,6 +63,10 @@ int Time(const std::string& path) {
     }
     page.Frame();
     page.Pointer(TPointerKind::Down, kDragX, kDragY);
+    for (int i = 1; i <= kSteps; ++i) {
+        page.Pointer(TPointerKind::Move, kDragX + (i % 40), kDragY + (i % 40) / 2);
+        page.Frame();
+    }
     const auto start = std::chrono::steady_clock::now();
     for (int i = 1; i <= kSteps; ++i) {
         page.Pointer(TPointerKind::Move, kDragX + (i % 40), kDragY + (i % 40) / 2);

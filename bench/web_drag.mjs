@@ -22,11 +22,13 @@ const browser = await puppeteer.launch({ executablePath: "/usr/bin/chromium", he
 const tab = await browser.newPage();
 await tab.goto("file://" + page);
 await tab.waitForSelector("body[data-ready]");
-// The same steps as bench_web_drag: down on the point, 400 moves, each drawn.
+// The same steps as bench_web_drag: down on the point, 400 moves to warm up, 400 timed.
 const result = await tab.evaluate(() => {
   const p = window.orthexPage;
   const steps = 400, x = 512, y = 384;
   p.pointer(0, x, y);
+  // Warm up as the native run does, so that the browser's optimising compiler has run.
+  for (let i = 1; i <= steps; ++i) p.pointer(1, x + (i % 40), y + Math.floor((i % 40) / 2));
   const start = performance.now();
   for (let i = 1; i <= steps; ++i) p.pointer(1, x + (i % 40), y + Math.floor((i % 40) / 2));
   const core = (performance.now() - start) * 1000 / steps;

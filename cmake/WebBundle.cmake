@@ -23,7 +23,8 @@ ExternalProject_Add(orthex_web_module_build
     SOURCE_DIR ${PROJECT_SOURCE_DIR}
     BINARY_DIR ${web_build}
     CONFIGURE_COMMAND ${web_env} ${ORTHEX_EMCMAKE} ${CMAKE_COMMAND} -S <SOURCE_DIR>
-        -B <BINARY_DIR> -G ${CMAKE_GENERATOR} -DCMAKE_BUILD_TYPE=MinSizeRel
+        -B <BINARY_DIR> -G ${CMAKE_GENERATOR} -DCMAKE_BUILD_TYPE=Release
+        "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG"
         -DORTHEX_WEB_CORE=ON -DORTHEX_WERROR=${ORTHEX_WERROR}
     BUILD_COMMAND ${web_env} ${CMAKE_COMMAND} --build <BINARY_DIR> --target orthex_web_module
     INSTALL_COMMAND ""
