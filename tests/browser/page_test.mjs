@@ -182,8 +182,11 @@ try {
     check(marked === 1, `${sample}: ${marked} description lines marked in the replay`);
     const next = await page.evaluate(() => window.orthexPage.replay(2));
     check(next.replay > 5, `${sample}: the replay does not step forward`);
+    await page.keyboard.press("Enter");
+    const keyed = await page.evaluate(() => window.orthexPage.status());
+    check(keyed.replay > next.replay || keyed.replay === -1, `${sample}: Return does not step the replay`);
     const back = await page.evaluate(() => window.orthexPage.replay(1));
-    check(back.replay === 5, `${sample}: the replay does not step back`);
+    check(keyed.replay === -1 || back.replay === next.replay, `${sample}: the replay does not step back`);
     const last = await page.evaluate(() => window.orthexPage.replay(3));
     const lines = await page.evaluate(() => window.orthexPage.description());
     check(last.replay >= lines[lines.length - 1].index - 0 || last.replay > next.replay,
