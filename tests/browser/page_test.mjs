@@ -20,6 +20,7 @@ function check(ok, what) {
 
 const kBasePoint = 10;
 const kPointLabel = 72;
+const kDistanceMeasure = 81;
 // How far a page pixel may lie from a pixel of the same colour in the desktop's picture: text
 // comes from another rasteriser, lines and points from the same one.
 const kTextSlack = 3;
@@ -110,11 +111,15 @@ const browser = await puppeteer.launch({
   args: ["--no-sandbox", "--allow-file-access-from-files", "--font-render-hinting=none"],
 });
 try {
-  const samples = fs.readdirSync(samplesDir).filter((f) => /\.geo$/i.test(f)).sort();
+  const samples = fs.readdirSync(samplesDir).filter((f) => /\.geo$/i.test(f)).sort()
+    .map((f) => path.join(samplesDir, f));
   check(samples.length > 0, "no samples");
+  // Beside the samples, a drawing with an object of every class.
+  samples.push(path.join(work, "EVERY.GEO"));
+  execFileSync(probe, ["--every-class", samples[samples.length - 1]]);
   let pageFile = null;
-  for (const sample of samples) {
-    const geo = path.join(samplesDir, sample);
+  for (const geo of samples) {
+    const sample = path.basename(geo);
     const base = path.join(work, path.parse(sample).name);
     exportFile(geo, base + ".html");
     exportFile(geo, base + ".png");
@@ -142,7 +147,8 @@ try {
     // Drag the first defined base point, then the first name of a point, by pointer events;
     // the desktop core then gets every event that reached the page's core.
     const box = await (await page.$("#drawing")).boundingBox();
-    async function drag(object, dx, dy, what) {
+    // at: where the object's place lies among its values.
+    async function drag(object, dx, dy, what, at = 0) {
       const x0 = box.x + Math.round(object.v[0]) + 0.5, y0 = box.y + Math.round(object.v[1]) + 0.5;
       await page.mouse.move(x0, y0);
       await page.mouse.down();
@@ -151,8 +157,8 @@ try {
       const after = await page.evaluate(() => window.orthexPage.objects());
       const moved = after.find((o) => o.n === object.n);
       // Roughly: the drag begins after a few pixels; the exact place is the desktop comparison's.
-      check(moved && Math.abs(moved.v[0] - object.v[0] - dx) < 3 &&
-            Math.abs(moved.v[1] - object.v[1] - dy) < 3, `${sample}: the ${what} did not follow the drag: ${JSON.stringify(object.v)} to ${JSON.stringify(moved && moved.v)}`);
+      check(moved && Math.abs(moved.v[at] - object.v[at] - dx) < 3 &&
+            Math.abs(moved.v[at + 1] - object.v[at + 1] - dy) < 3, `${sample}: the ${what} did not follow the drag: ${JSON.stringify(object.v)} to ${JSON.stringify(moved && moved.v)}`);
       const events = await page.evaluate(() => window.orthexPage.events());
       const args = [geo];
       for (const [kind, x, y] of events) args.push(["d", "m", "u"][kind], String(x), String(y));
@@ -174,6 +180,10 @@ try {
     const labels = (await page.evaluate(() => window.orthexPage.objects()))
       .filter((o) => o.kind === kPointLabel && o.defined);
     if (labels.length > 0) await drag(labels[labels.length - 1], 12, -9, "name");
+    // A distance measure's text keeps its offset from its place.
+    const measure = (await page.evaluate(() => window.orthexPage.objects()))
+      .find((o) => o.kind === kDistanceMeasure && o.defined);
+    if (measure) await drag(measure, 20, 15, "measure text", 2);
 
     // The replay bar.
     const first = await page.evaluate(() => window.orthexPage.replay(0));

@@ -2,14 +2,38 @@
 // window core, replays pointer events and prints every object's values as the page's query
 // description and status functions give them. Letters have a fixed width and no pixels here.
 //   web_probe FILE.GEO [d|m|u X Y]...
+//   web_probe --every-class OUT.GEO     writes the drawing with an object of every class
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <string>
 
+#include "files/drawing_files.h"
+#include "files/geo_document.h"
+#include "files/windowless_load.h"
+#include "settings/display_settings.h"
+#include "support/every_class_drawing.h"
 #include "web/fixed_glyphs.h"
 #include "web/web_page.h"
 
+namespace {
+
+int SaveEveryClass(const std::string& path) {
+    TStreamBox box(std::cerr);
+    TDisplaySettings settings;
+    TGeoDocument document(settings);
+    document.Context().area = {1024, 768};
+    BuildEveryClass(document.Drawing());
+    document.geoFileName = path;
+    return SaveDrawing(document, box) ? 0 : 1;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--every-class") == 0) {
+        return SaveEveryClass(argv[2]);
+    }
     if (argc < 2) {
         std::cerr << "web_probe FILE.GEO [d|m|u X Y]...\n";
         return 2;
