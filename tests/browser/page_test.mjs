@@ -21,6 +21,7 @@ function check(ok, what) {
 const kBasePoint = 10;
 const kPointLabel = 72;
 const kDistanceMeasure = 81;
+const kTextBox = 79;
 // How far a page pixel may lie from a pixel of the same colour in the desktop's picture: text
 // comes from another rasteriser, lines and points from the same one.
 const kTextSlack = 3;
@@ -147,9 +148,10 @@ try {
     // Drag the first defined base point, then the first name of a point, by pointer events;
     // the desktop core then gets every event that reached the page's core.
     const box = await (await page.$("#drawing")).boundingBox();
-    // at: where the object's place lies among its values.
-    async function drag(object, dx, dy, what, at = 0) {
-      const x0 = box.x + Math.round(object.v[0]) + 0.5, y0 = box.y + Math.round(object.v[1]) + 0.5;
+    // at: where the object's place lies among its values; the press lies inside by inside.
+    async function drag(object, dx, dy, what, at = 0, inside = [0, 0]) {
+      const x0 = box.x + Math.round(object.v[0]) + inside[0] + 0.5;
+      const y0 = box.y + Math.round(object.v[1]) + inside[1] + 0.5;
       await page.mouse.move(x0, y0);
       await page.mouse.down();
       await page.mouse.move(x0 + dx, y0 + dy, { steps: 8 });
@@ -184,6 +186,9 @@ try {
     const measure = (await page.evaluate(() => window.orthexPage.objects()))
       .find((o) => o.kind === kDistanceMeasure && o.defined);
     if (measure) await drag(measure, 20, 15, "measure text", 2);
+    const textBox = (await page.evaluate(() => window.orthexPage.objects()))
+      .find((o) => o.kind === kTextBox && o.defined);
+    if (textBox) await drag(textBox, -25, 18, "text box", 0, [30, 6]);
 
     // The replay bar.
     const first = await page.evaluate(() => window.orthexPage.replay(0));

@@ -12,20 +12,32 @@
 #include "files/geo_document.h"
 #include "files/windowless_load.h"
 #include "settings/display_settings.h"
+#include "styles/text_output.h"
 #include "support/every_class_drawing.h"
 #include "web/fixed_glyphs.h"
 #include "web/web_page.h"
 
 namespace {
 
+// Text boxes take their height from the text output's lines, as when made in the program.
 int SaveEveryClass(const std::string& path) {
     TStreamBox box(std::cerr);
     TDisplaySettings settings;
+    TFixedGlyphs glyphs;
+    TWebDC screen(1024, 768, glyphs);
+    TTextOutput text(settings);
+    text.Setup(screen);
     TGeoDocument document(settings);
-    document.Context().area = {1024, 768};
+    TModelContext& ctx = document.Context();
+    ctx.area = {1024, 768};
+    ctx.output.dc = &screen;
+    ctx.textOutput = &text;
     BuildEveryClass(document.Drawing());
     document.geoFileName = path;
-    return SaveDrawing(document, box) ? 0 : 1;
+    const bool saved = SaveDrawing(document, box);
+    ctx.textOutput = nullptr;
+    ctx.output.dc = nullptr;
+    return saved ? 0 : 1;
 }
 
 }  // namespace
