@@ -75,8 +75,8 @@ bool TWebPage::Load(const std::string& path) {
     return loaded_;
 }
 
-void TWebPage::Pointer(TPointerKind kind, int x, int y) {
-    const TMouseEvent event{x, y, 0};
+void TWebPage::Pointer(TPointerKind kind, int x, int y, int keys) {
+    const TMouseEvent event{x, y, keys};
     switch (kind) {
         case TPointerKind::Down:
             core_.LeftDown(event);

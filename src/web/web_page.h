@@ -43,7 +43,8 @@ class TWebPage : public THost, public TMessageBox, private TConstructDialogs {
     bool Load(const std::string& path);
     bool Loaded() const { return loaded_; }
 
-    void Pointer(TPointerKind kind, int x, int y);
+    // keys holds MK_SHIFT and MK_CONTROL.
+    void Pointer(TPointerKind kind, int x, int y, int keys = 0);
     void Replay(TReplayStep step);
     // The replayed object's index, -1 outside the replay.
     int ReplayIndex() const;

@@ -149,13 +149,15 @@ try {
     // the desktop core then gets every event that reached the page's core.
     const box = await (await page.$("#drawing")).boundingBox();
     // at: where the object's place lies among its values; the press lies inside by inside.
-    async function drag(object, dx, dy, what, at = 0, inside = [0, 0]) {
+    async function drag(object, dx, dy, what, at = 0, inside = [0, 0], shift = false) {
       const x0 = box.x + Math.round(object.v[0]) + inside[0] + 0.5;
       const y0 = box.y + Math.round(object.v[1]) + inside[1] + 0.5;
       await page.mouse.move(x0, y0);
+      if (shift) await page.keyboard.down("Shift");
       await page.mouse.down();
       await page.mouse.move(x0 + dx, y0 + dy, { steps: 8 });
       await page.mouse.up();
+      if (shift) await page.keyboard.up("Shift");
       const after = await page.evaluate(() => window.orthexPage.objects());
       const moved = after.find((o) => o.n === object.n);
       // Roughly: the drag begins after a few pixels; the exact place is the desktop comparison's.
@@ -163,7 +165,9 @@ try {
             Math.abs(moved.v[at + 1] - object.v[at + 1] - dy) < 3, `${sample}: the ${what} did not follow the drag: ${JSON.stringify(object.v)} to ${JSON.stringify(moved && moved.v)}`);
       const events = await page.evaluate(() => window.orthexPage.events());
       const args = [geo];
-      for (const [kind, x, y] of events) args.push(["d", "m", "u"][kind], String(x), String(y));
+      for (const [kind, x, y, keys] of events) {
+        args.push(["d", "m", "u"][kind], String(x), String(y), String(keys));
+      }
       const desktop = JSON.parse(execFileSync(probe, args, { encoding: "utf8" }));
       const worst = sameObjects(after, desktop.objects, `${sample} after the drag of the ${what}`);
       console.log(`${sample}: ${what}: ${events.length} pointer events; largest difference ${worst}`);
@@ -189,6 +193,11 @@ try {
     const textBox = (await page.evaluate(() => window.orthexPage.objects()))
       .find((o) => o.kind === kTextBox && o.defined);
     if (textBox) await drag(textBox, -25, 18, "text box", 0, [30, 6]);
+    // With Shift the whole sheet moves, the point with it.
+    if (point) {
+      const now = (await page.evaluate(() => window.orthexPage.objects())).find((o) => o.n === point.n);
+      await drag(now, -30, 20, "sheet", 0, [0, 0], true);
+    }
 
     // The replay bar.
     const first = await page.evaluate(() => window.orthexPage.replay(0));

@@ -1,7 +1,7 @@
 // The desktop's run of what a browser test does on the page: loads a GEO file into the page's
 // window core, replays pointer events and prints every object's values as the page's query
 // description and status functions give them. Letters have a fixed width and no pixels here.
-//   web_probe FILE.GEO [d|m|u X Y]...
+//   web_probe FILE.GEO [d|m|u X Y KEYS]...
 //   web_probe --every-class OUT.GEO     writes the drawing with an object of every class
 #include <cstdlib>
 #include <cstring>
@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
         return SaveEveryClass(argv[2]);
     }
     if (argc < 2) {
-        std::cerr << "web_probe FILE.GEO [d|m|u X Y]...\n";
+        std::cerr << "web_probe FILE.GEO [d|m|u X Y KEYS]...\n";
         return 2;
     }
     TFixedGlyphs glyphs;
@@ -57,14 +57,15 @@ int main(int argc, char** argv) {
         return 1;
     }
     page.Frame();
-    for (int i = 2; i + 2 < argc; i += 3) {
+    for (int i = 2; i + 3 < argc; i += 4) {
         const std::string kind = argv[i];
         const int x = std::atoi(argv[i + 1]);
         const int y = std::atoi(argv[i + 2]);
+        const int keys = std::atoi(argv[i + 3]);
         page.Pointer(kind == "d"   ? TPointerKind::Down
                      : kind == "u" ? TPointerKind::Up
                                    : TPointerKind::Move,
-                     x, y);
+                     x, y, keys);
         page.Frame();
     }
     std::cout << "{\"objects\":" << page.ObjectsJson()

@@ -70,8 +70,8 @@ EMSCRIPTEN_KEEPALIVE int orthex_load(const unsigned char* bytes, int size, const
     return page->Load(path) ? 1 : 0;
 }
 
-EMSCRIPTEN_KEEPALIVE void orthex_pointer(int kind, int x, int y) {
-    page->Pointer(static_cast<TPointerKind>(kind), x, y);
+EMSCRIPTEN_KEEPALIVE void orthex_pointer(int kind, int x, int y, int keys) {
+    page->Pointer(static_cast<TPointerKind>(kind), x, y, keys);
 }
 
 EMSCRIPTEN_KEEPALIVE void orthex_replay(int step) {
