@@ -251,6 +251,16 @@ try {
     check(shown.visible && shown.text.length > 0, "damaged: no message in the page");
     check(shown.status === null, "damaged: the page offers a drawing");
     await bad.close();
+
+    // A browser that cannot run the module gets the page's own German message.
+    const noModule = path.join(work, "NO_MODULE.html");
+    fs.writeFileSync(noModule, html.replace("var Module=typeof OrthexModule", "throw 0;var Module=typeof OrthexModule"));
+    const broken = await openPage(browser, noModule);
+    const said = await broken.evaluate(() => document.getElementById("message").textContent);
+    const notShown = fs.readFileSync(path.join(samplesDir, "..", "strings_web.txt"), "utf8")
+      .split("\n").find((line) => line.startsWith("1709\t")).slice(5);
+    check(said === notShown, `no module: the page says "${said}"`);
+    await broken.close();
   }
 } finally {
   await browser.close();
