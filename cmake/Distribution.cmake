@@ -19,6 +19,9 @@ if(CMAKE_SCRIPT_MODE_FILE)
         message(FATAL_ERROR "Distribution.cmake: no sample drawings in ${SAMPLES}")
     endif()
     file(COPY ${INI} ${RES}/dist/LIESMICH.TXT ${samples} DESTINATION ${OUT})
+    # The menu entry's icon, beside the program under its name.
+    set(icon ${RES}/../icons/orthex_icon.svg)
+    file(COPY_FILE ${icon} ${OUT}/orthex.svg)
     execute_process(COMMAND ${COMPRESS} ${HELP} ${OUT}/ORTHEX.HLP
                     RESULT_VARIABLE packed)
     if(NOT packed EQUAL 0)
@@ -26,7 +29,7 @@ if(CMAKE_SCRIPT_MODE_FILE)
     endif()
     # "PlattenBedarf" is what the copy writes: every file at its expanded size.
     set(total 0)
-    foreach(f ${PROGRAM} ${INI} ${HELP} ${RES}/dist/LIESMICH.TXT ${samples})
+    foreach(f ${PROGRAM} ${icon} ${INI} ${HELP} ${RES}/dist/LIESMICH.TXT ${samples})
         file(SIZE ${f} size)
         math(EXPR total "${total} + ${size}")
     endforeach()

@@ -7,8 +7,9 @@ packages=(
     cmake ninja-build g++ clang pkg-config locales
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-svg-dev libgl-dev
-    fonts-liberation2 poppler-utils
+    fonts-liberation2 poppler-utils desktop-file-utils
     xvfb xdotool imagemagick
+    qt6-translations-l10n texlive-pictures texlive-latex-base
     emscripten node-acorn python3-fonttools python3-brotli chromium
 )
 

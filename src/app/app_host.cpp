@@ -54,7 +54,10 @@ void TAppHost::SetToolbarPage(int page) {
 }
 
 int TAppHost::ToolbarSelection(int group) {
-    return static_cast<int>(window_.ToolBar().GetSel(group) & 0xFFFF);
+    // The form and colour groups live on page 3; restyling keeps them when another page shows.
+    constexpr int kFormPage = 3;
+    const TToolBar& bar = window_.ToolBar();
+    return bar.PageCount() >= kFormPage ? bar.Page(kFormPage).DownInGroup(group) : 0;
 }
 
 void TAppHost::ResetToolButton() {

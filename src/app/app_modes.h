@@ -27,6 +27,7 @@ class TAppModes : public TCommandModes {
     void KeyUp(int key, int keys) override { inner_.KeyUp(key, keys); }
     int PickCategory() const override { return inner_.PickCategory(); }
     void Escape() override { inner_.Escape(); }
+    bool Reenter(int command) override { return inner_.Reenter(command); }
 
   private:
     TCommandModes& inner_;

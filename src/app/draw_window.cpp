@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <algorithm>
 
 #include "app/draw_placement.h"
 #include "app/qt_keys.h"
@@ -16,6 +17,8 @@
 #include "ui/pictures.h"
 
 namespace {
+
+constexpr int kOpaqueDrawMode = 2;
 
 TMouseEvent MouseEvent(const QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
@@ -35,8 +38,9 @@ TDrawWindow::TDrawWindow(QWidget* parent, THost& host, TGeoDocument& document)
       document_(document),
       screen_(1, 1, parent != nullptr ? parent->logicalDpiX() : 96),
       core_(host, document),
-      blinkTimer_([this] { ShowChanges(); }) {
-    screen_.SetChangeListener([this](const QRect& r) { Changed(r); });
+      blinkTimer_([this] { ShowChanges(); }),
+      layer_(core_, document.Context()) {
+    screen_.SetChangeListener([this](const QRect& r, bool clipped) { Changed(r, clipped); });
     TQtDialogLinks links;
     links.mode = [this] { return core_.state.commandMode; };
     links.postCommand = [this](int command) { PostCommand(command); };
@@ -96,6 +100,7 @@ void TDrawWindow::Place(int clientWidth, int clientHeight, int toolBarHeight, in
 
 void TDrawWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    layer_.Drop();
     screen_.Resize(width(), height());
     core_.Resize(width(), height());
     Invalidate(true);
@@ -118,16 +123,21 @@ void TDrawWindow::Invalidate(bool erase) {
     ScheduleShow();
 }
 
-void TDrawWindow::Changed(const QRect& r) {
-    if (const std::int16_t object = document_.Context().output.drawingObject; object > 0) {
+void TDrawWindow::Changed(const QRect& r, bool clipped) {
+    const std::int16_t object = document_.Context().output.drawingObject;
+    if (object > 0 && !clipped) {
         bounds_.Add(object, r);
-    } else if (!drawing_) {
+    } else if (object <= 0 && !drawing_) {
         boundsStale_ = true;
     }
-    if (!drawing_) {
-        changed_.Add(r & screen_.Image().rect());
-        ScheduleShow();
+    if (drawing_) {
+        return;
     }
+    if (object > 0 && (stepMoving_.empty() || stepMoving_.back() != object)) {
+        stepMoving_.push_back(object);
+    }
+    changed_.Add(r & screen_.Image().rect());
+    ScheduleShow();
 }
 
 void TDrawWindow::ScheduleShow() {
@@ -151,11 +161,7 @@ QRegion TDrawWindow::DrawPending() {
     drawing_ = true;
     QRegion area;
     if (eraseDue_) {
-        bounds_.Reset();
-        boundsStale_ = false;
-        screen_.Clear();
-        ++clears_;
-        core_.Paint(screen_);
+        PaintAll();
         area = screen_.Image().rect();
     } else {
         for (const QRect& r : changed_.Rects()) {
@@ -168,27 +174,61 @@ QRegion TDrawWindow::DrawPending() {
     return area;
 }
 
+void TDrawWindow::PaintAll() {
+    bounds_.Reset();
+    boundsStale_ = false;
+    layer_.Drop();
+    layerRefused_ = false;
+    screen_.Clear();
+    ++clears_;
+    core_.Paint(screen_);
+}
+
 void TDrawWindow::Redraw() {
+    std::vector<std::int16_t> moving;
+    moving.swap(stepMoving_);
     if (boundsStale_) {
         // Something drew that belongs to no object: every object is drawn, and so found again.
-        RedrawArea(changed_.Bounds(), {});
-        boundsStale_ = false;
+        PaintAll();
+        changed_.Add(screen_.Image().rect());
         return;
     }
+    const bool dragging = core_.buttonDown && !moving.empty();
+    bool layered = dragging && layer_.Holds(moving);
     for (const QRect& r : changed_.Rects()) {
-        RedrawArea(r, [this, &r](const TGeoObject& object) {
-            return bounds_.MayReach(object.Number(), r);
-        });
+        if (layered && layer_.Compose(screen_, r, bounds_)) {
+            continue;
+        }
+        if (layered) {
+            layered = false;
+            layer_.Drop();
+            layerRefused_ = true;
+        }
+        RedrawArea(r);
+    }
+    if (dragging && !layerRefused_ && !layer_.Holds(moving)) {
+        // The next steps of this drag are made from the objects that stand still.
+        std::sort(moving.begin(), moving.end());
+        moving.erase(std::unique(moving.begin(), moving.end()), moving.end());
+        std::vector<int> positions;
+        for (const std::int16_t n : moving) {
+            positions.push_back(document_.Drawing().IndexOfNumber(n));
+        }
+        layerRefused_ = !layer_.Build(
+            screen_.Image().size(), screen_.DeviceCaps(TDeviceCap::LogPixelsX), moving,
+            std::move(positions), document_.Context().Settings().drawMode != kOpaqueDrawMode);
     }
 }
 
-void TDrawWindow::RedrawArea(const QRect& r, const std::function<bool(const TGeoObject&)>& filter) {
+void TDrawWindow::RedrawArea(const QRect& r) {
     const TRect area{r.left(), r.top(), r.right() + 1, r.bottom() + 1};
     screen_.SetClipRect(area);
     TLogBrush white;
     white.colour = RGB(255, 255, 255);
     screen_.FillRect(area, white);
-    core_.Paint(screen_, filter);
+    core_.Paint(screen_, [this, &r](const TGeoObject& object, int) {
+        return bounds_.MayReach(object.Number(), r);
+    });
     screen_.ClearClipRect();
 }
 
@@ -241,6 +281,8 @@ void TDrawWindow::mousePressEvent(QMouseEvent* event) {
 void TDrawWindow::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         core_.LeftUp(MouseEvent(event));
+        layer_.Drop();
+        layerRefused_ = false;
     }
 }
 

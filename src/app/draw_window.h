@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "app/dirty_rects.h"
+#include "app/drag_layer.h"
 #include "app/object_bounds.h"
 #include "app/qt_dialogs.h"
 #include "app/showing_timer.h"
@@ -78,13 +79,16 @@ class TDrawWindow : public QWidget {
     void keyReleaseEvent(QKeyEvent* event) override;
 
   private:
-    void Changed(const QRect& r);
+    void Changed(const QRect& r, bool clipped);
     void ScheduleShow();
     // Carries out the due invalidation; returns the part of the image to show.
     QRegion DrawPending();
-    // Draws the changed rectangles anew: cleared, then every object that may reach into them.
+    // Clears the image and draws every object, which finds where each object lies anew.
+    void PaintAll();
+    // Draws the changed rectangles anew: during a drag from the objects that stand still and
+    // the moving ones, otherwise cleared and drawn from every object that may reach into them.
     void Redraw();
-    void RedrawArea(const QRect& r, const std::function<bool(const TGeoObject&)>& filter);
+    void RedrawArea(const QRect& r);
 
     THost& host_;
     TGeoDocument& document_;
@@ -93,6 +97,9 @@ class TDrawWindow : public QWidget {
     std::unique_ptr<TQtDialogs> dialogs_;
     std::unique_ptr<TConstructModes> modes_;
     TShowingTimer blinkTimer_;
+    TDragLayer layer_;
+    // The objects of this drag cannot be combined from layers; they are drawn anew each step.
+    bool layerRefused_ = false;
     std::map<TCursorShape, QCursor> cursors_;
     TCursorShape shape_ = TCursorShape::Arrow;
     bool loadAtStart_ = false;
@@ -102,6 +109,8 @@ class TDrawWindow : public QWidget {
     bool drawing_ = false;
     TDirtyRects changed_;
     TObjectBounds bounds_;
+    // The numbers of the objects that drew since the last redraw.
+    std::vector<std::int16_t> stepMoving_;
     // Something was drawn that belongs to no one object, so the bounds may miss a picture.
     bool boundsStale_ = true;
     int clears_ = 0;

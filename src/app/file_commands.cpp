@@ -13,6 +13,7 @@
 #include "platform/messagebox.h"
 #include "platform/strings.h"
 #include "print/drawing_export.h"
+#include "print/tikz_export.h"
 #include "settings/display_settings.h"
 #include "settings/path_names.h"
 #include "ui/file_dialog.h"
@@ -148,7 +149,7 @@ bool TFileCommands::SaveAs() {
     TDrawWindow& view = window_.DrawWindow();
     TGeoDocument& document = view.Document();
     std::string name = document.geoFileName;
-    if (!AskFileName(kCmdSaveAs, kTextSaveCaption, "*.GEO *.BMP *.HTM", true, name)) {
+    if (!AskFileName(kCmdSaveAs, kTextSaveCaption, "*.GEO *.BMP *.TEX *.HTM", true, name)) {
         return false;
     }
     view.SetShape(TCursorShape::Wait);
@@ -174,6 +175,8 @@ bool TFileCommands::SaveAs() {
         ExportBitmapFile(name, view.Image(),
                          ExportRect(isFixed ? &fixed : nullptr, {view.width(), view.height()}),
                          window_.Messages());
+    } else if (extension == "tex") {
+        ExportTikzFile(name, document.Drawing(), window_.Messages());
     }
     return false;
 }

@@ -1,15 +1,20 @@
 #include "app/geometry_app.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
 #include "app/fatal_exit.h"
 #include "app/main_window.h"
+#include "app/qt_german.h"
 #include "files/geo_document.h"
 #include "files/geo_format.h"
 #include "macros/macro_list.h"
+#include "platform/qt/interface_font.h"
+#include "platform/qt/screen_fit.h"
 #include "platform/strings.h"
 #include "settings/display_settings.h"
+#include "settings/user_settings.h"
 
 std::string ProgramPathFromArgument(const std::string& argument, const std::string& currentDir,
                                     const std::string& runningFile) {
@@ -24,7 +29,9 @@ std::string ProgramPathFromArgument(const std::string& argument, const std::stri
 
 TGeometryApp::TGeometryApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Orthex"));
+    UseInterfaceFont(*this);
     programPath_ = argc > 0 ? argv[0] : "";
+    InstallGermanQtTexts(*this);
 }
 
 int TGeometryApp::Run() {
@@ -32,11 +39,13 @@ int TGeometryApp::Run() {
     std::error_code error;
     const std::string currentDir = std::filesystem::current_path(error).string();
     const std::string runningFile = applicationFilePath().toStdString();
-    const TStartupFiles files = LocateStartupFiles(
+    TStartupFiles files = LocateStartupFiles(
         ProgramPathFromArgument(programPath_, currentDir, runningFile), currentDir);
     if (!files.ok) {
         return FatalAppExit(LoadText(files.failureText));
     }
+    files.iniPath = WritableSettingsFile(
+        files.iniPath, UserSettingsDir(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
 
     TDisplaySettings settings;
     TMacroList macros;
@@ -56,5 +65,6 @@ int TGeometryApp::Run() {
         return FatalAppExit(LoadText(window.FailureText()));
     }
     window.show();
+    KeepOnScreen(window);
     return exec();
 }

@@ -2,12 +2,15 @@
 
 #include <utility>
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "platform/qt/screen_fit.h"
+#include "platform/qt/title_space.h"
 #include "platform/strings.h"
 
 namespace {
@@ -69,8 +72,9 @@ QString TopicToHtml(const THelpTopic& topic) {
 }  // namespace
 
 THelpViewer::THelpViewer(std::string helpPath, QWidget* parent)
-    : QWidget(parent, Qt::Window), path_(std::move(helpPath)) {
+    : QWidget(parent, Qt::Window), home_(parent), path_(std::move(helpPath)) {
     setWindowTitle(Text(kWindowTitle));
+    KeepWideForTitle(*this);
     text_ = new QTextBrowser(this);
     text_->setOpenLinks(false);
     contents_ = new QPushButton(Text(kContentsButton), this);
@@ -98,10 +102,47 @@ bool THelpViewer::ShowTopic(int context) {
     if (!Open(context)) {
         return false;
     }
+    ComeToFront();
+    return true;
+}
+
+void THelpViewer::ComeToFront() {
+    QWidget* modal = QApplication::activeModalWidget();
+    QWidget* owner = modal != nullptr && modal != this ? modal : home_;
+    if (owner != parentWidget()) {
+        if (parentWidget() != home_ && parentWidget() != nullptr) {
+            parentWidget()->removeEventFilter(this);
+        }
+        const QRect place = geometry();
+        setParent(owner, Qt::Window);
+        setGeometry(place);
+        if (owner != home_) {
+            owner->installEventFilter(this);
+        }
+    }
     show();
+    KeepOnScreen(*this);
     raise();
     activateWindow();
-    return true;
+}
+
+void THelpViewer::ReturnHome() {
+    parentWidget()->removeEventFilter(this);
+    const bool shown = isVisible();
+    const QRect place = geometry();
+    setParent(home_, Qt::Window);
+    setGeometry(place);
+    if (shown) {
+        show();
+    }
+}
+
+bool THelpViewer::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && watched != home_ &&
+        (event->type() == QEvent::Hide || event->type() == QEvent::Destroy)) {
+        ReturnHome();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 bool THelpViewer::ShowContents() {

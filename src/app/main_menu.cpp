@@ -10,6 +10,8 @@ TMainMenu::TMainMenu(QMenuBar& bar, std::function<void(int command)> onCommand) 
     for (const TMenuPopup& popup : MainMenuTable()) {
         QMenu* menu = bar.addMenu(QString::fromUtf8(popup.text));
         popups_.push_back(menu);
+        // The Makro menu ends with a separator above the macros loaded later.
+        menu->setSeparatorsCollapsible(false);
         for (const TMenuItem& item : popup.items) {
             if (item.command == 0) {
                 menu->addSeparator();

@@ -12,6 +12,7 @@
 
 #include "app/draw_window.h"
 #include "app/fatal_exit.h"
+#include "app/help_key_hook.h"
 #include "app/help_viewer.h"
 #include "app/main_menu.h"
 #include "app/main_menu_table.h"
@@ -95,6 +96,7 @@ TMainWindow::TMainWindow(TMainWindowEnv env)
         messages_ = ownMessages_.get();
     }
     help_ = env_.help != nullptr ? env_.help : new THelpViewer(env_.files.helpPath, this);
+    new THelpKeyHook([this] { Help(drawWindow_->Core().state.commandMode, HELP_CONTEXT); }, this);
 
     QSize screen = env_.screen;
     if (screen.isEmpty() && QGuiApplication::primaryScreen() != nullptr) {
@@ -433,7 +435,11 @@ void TMainWindow::ToolPressed(int, int button, int page) {
 
 void TMainWindow::ToolReleased(int flags, int button, int page) {
     TInteraction& core = drawWindow_->Core();
-    lastToolButton_ = (static_cast<std::uint32_t>(page) << 16) | static_cast<std::uint32_t>(button);
+    // A form or colour choice is no command button: releasing it would undo the choice.
+    if (page != kFormPage || button == kFormHelpButton) {
+        lastToolButton_ =
+            (static_cast<std::uint32_t>(page) << 16) | static_cast<std::uint32_t>(button);
+    }
     if (!(flags & TToolBar::kButtonDownFlag)) {
         // Only a command button that was let go cancels; a click on a tab or on the form and
         // colour page, whose radio buttons go up and down, keeps the running mode.
@@ -483,6 +489,12 @@ void TMainWindow::keyPressEvent(QKeyEvent* event) {
     if (drawWindow_->Core().state.helpMode == 0) {
         drawWindow_->KeyDown(event);
     }
+    event->accept();
+}
+
+void TMainWindow::keyReleaseEvent(QKeyEvent* event) {
+    // Releases take the presses' way, or a state begun by a press (B) would never end.
+    drawWindow_->KeyUp(event);
     event->accept();
 }
 

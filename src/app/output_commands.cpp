@@ -4,8 +4,11 @@
 #include "app/main_window.h"
 #include "files/export_rect.h"
 #include "files/geo_document.h"
+#include "platform/messagebox.h"
+#include "platform/strings.h"
 #include "print/drawing_export.h"
 #include "print/print_commands.h"
+#include "ui/file_dialog.h"
 #include "ui/status_bar.h"
 
 namespace {
@@ -15,6 +18,7 @@ constexpr int kCmdPrint = 106;
 constexpr int kCmdCopy = 201;
 constexpr int kPrintFollows = 903;
 constexpr int kPromptField = 1;
+constexpr int kTextPdfCaption = 1731;
 
 }  // namespace
 
@@ -42,21 +46,25 @@ bool TOutputCommands::Command(int command) {
 
 TPrintEnv TOutputCommands::Env() {
     TMainWindow* window = &window_;
-    return TPrintEnv{printer_,
-                     selection_,
-                     window_.Messages(),
-                     window_.DialogEnv(),
-                     &window_,
-                     [window](const std::string& text) {
-                         window->StatusBar().SetFieldText(kPromptField, text);
-                     }};
+    return TPrintEnv{
+        printer_,
+        selection_,
+        window_.Messages(),
+        window_.DialogEnv(),
+        &window_,
+        [window](const std::string& text) { window->StatusBar().SetFieldText(kPromptField, text); },
+        [window](std::string& path) {
+            return RunFileDialog(window->DialogEnv(), kCmdPrint, window, LoadText(kTextPdfCaption),
+                                 path, "*.PDF", true) == IDOK;
+        }};
 }
 
 void TOutputCommands::PrinterOptions() {
     TInteractionState& state = window_.DrawWindow().Core().state;
     state.commandMode = kCmdPrinterOptions;
     TPrintEnv env = Env();
-    const int answer = PrinterOptionsCommand(env, window_.Settings());
+    const int answer =
+        PrinterOptionsCommand(env, window_.Settings(), window_.DrawWindow().Document().Drawing());
     state.commandMode = 0;
     if (answer == kPrintFollows) {
         Print();

@@ -18,6 +18,7 @@ class TOutputCommands {
 
     TQtPrinter& Printer() { return printer_; }
     TQtClipboard& Clipboard() { return clipboard_; }
+    TPrinterSelection& Selection() { return selection_; }
 
   private:
     void PrinterOptions();

@@ -196,6 +196,9 @@ void TQtDialogs::FollowWatchedTerms() {
     };
     termValues_ =
         new TTermValuesDialog(Env(), 0, parent_, terms_, *first, *second, std::move(links));
+    if (termValuesPlace_) {
+        termValues_->PlaceAtTopRight(termValuesPlace_->first, termValuesPlace_->second);
+    }
     if (shown) {
         termValues_->ShowTermValues(true);
     }
@@ -220,6 +223,7 @@ bool TQtDialogs::TermValuesShown() const {
 }
 
 void TQtDialogs::PlaceTermValues(const QRect& mainFrame, int captionHeight) {
+    termValuesPlace_.emplace(mainFrame, captionHeight);
     FollowWatchedTerms();
     if (termValues_) {
         termValues_->PlaceAtTopRight(mainFrame, captionHeight);

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "construct/dialogs.h"
 #include "model/drawing_terms.h"
@@ -91,4 +93,6 @@ class TQtDialogs : public TConstructDialogs {
     QPointer<TWatchedTermsDialog> watched_;
     QPointer<TTermValuesDialog> termValues_;
     const TTerm* shownTerms_[2] = {nullptr, nullptr};
+    // The last placement, for a window made anew for new watched terms.
+    std::optional<std::pair<QRect, int>> termValuesPlace_;
 };

@@ -36,4 +36,7 @@ class TCommandModes {
     virtual int PickCategory() const = 0;
     // The steps of Escape that belong to the running mode, before the mode ends.
     virtual void Escape() = 0;
+    // Repeat: a command that asked for a value enters its mode again with that value; false
+    // when the command is simply carried out once more.
+    virtual bool Reenter(int /*command*/) { return false; }
 };

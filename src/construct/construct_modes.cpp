@@ -111,12 +111,15 @@ bool TConstructModes::Command(int command) {
             return true;
         case kCmdClear:
             edits_->ClearDrawing();
+            ForgetLastMode(command);
             return true;
         case kCmdUndo:
             edits_->UndoStep();
+            ForgetLastMode(command);
             return true;
         case kCmdUndelete:
             edits_->Undelete();
+            ForgetLastMode(command);
             return true;
         case kCmdReplay:
             replay_->Start();
@@ -135,6 +138,7 @@ bool TConstructModes::Command(int command) {
             return true;
         case kCmdDeleteLoci:
             locus_->DeleteAll();
+            ForgetLastMode(command);
             return true;
         case kCmdEditObject:
             Enter(command);
@@ -392,7 +396,26 @@ void TConstructModes::KeyUp(int key, int) {
     }
 }
 
-void TConstructModes::Escape() {
+void TConstructModes::ForgetLastMode(int command) {
+    // Repeat after these commands must not reach back to the construction before them.
+    core_.state.lastCommand = command;
+}
+
+bool TConstructModes::Reenter(int command) {
+    switch (command) {
+        case kCmdFixedLength:
+            Enter(command);
+            return true;
+        case kCmdRadiusTerm:
+        case kCmdAngleTerm:
+            constructions_->EnterTermMode(command);
+            return true;
+        default:
+            return false;
+    }
+}
+
+void TConstructModes::CloseModeWindows() {
     const int mode = core_.state.commandMode;
     if (mode == kModeTermPick) {
         dialogs_.ForgetTermInput();
@@ -405,6 +428,11 @@ void TConstructModes::Escape() {
     } else if (mode == kCmdEditObject) {
         edits_->EndRestyle();
     }
+}
+
+void TConstructModes::Escape() {
+    CloseModeWindows();
+    const int mode = core_.state.commandMode;
     constructions_->CancelRubberBand();
     if (mode >= kFirstConstruction && mode <= kLastConstruction && core_.stepStart >= 0) {
         StopBlinking();

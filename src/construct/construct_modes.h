@@ -39,6 +39,10 @@ class TConstructModes : public TCommandModes {
     void KeyUp(int key, int keys) override;
     int PickCategory() const override;
     void Escape() override;
+    bool Reenter(int command) override;
+    // What ends with the running mode when a command takes over without cancelling it: its
+    // dialogs close, the objects it made stay.
+    void CloseModeWindows();
 
     // Enters the mode of a command from the mode table; a running mode of another number is
     // cancelled first unless it is one that chains into others.
@@ -60,6 +64,8 @@ class TConstructModes : public TCommandModes {
     TPickList picks;
 
   private:
+    // A command without a mode of its own becomes the last command.
+    void ForgetLastMode(int command);
     void PickStep(const TMouseEvent& event);
     // Fills the next slot with the object, or with the end points of a segment or the three
     // points of an angle when the slot's category asks for points.

@@ -390,6 +390,10 @@ void TConstructions::StartTermCommand(int command) {
         modes_.Enter(command);
         return;
     }
+    // The other term command's dialog must not stay open with its own text and range.
+    if (core.state.commandMode == kModeTermPick) {
+        core.Escape();
+    }
     termCommand_ = command;
     const bool radius = command == 129;
     modes_.Enter(kModeTermPick);
@@ -405,9 +409,18 @@ void TConstructions::StartTermCommand(int command) {
 
 void TConstructions::TermConfirmed() {
     modes_.Dialogs().ForgetTermInput();
-    if (termCommand_ == 129) {
+    // Mode 94 gives way without an Escape, which would end a Shift repeat.
+    int& mode = modes_.Core().state.commandMode;
+    if (mode == kModeTermPick) {
+        mode = 0;
+    }
+    EnterTermMode(termCommand_);
+}
+
+void TConstructions::EnterTermMode(int command) {
+    if (command == 129) {
         modes_.Enter(129);
-    } else if (termCommand_ == 139) {
+    } else if (command == 139) {
         modes_.Enter(std::fabs(termValue) > kEpsilon ? 139 : kModeAngleLineZero);
     }
 }
@@ -442,6 +455,10 @@ void TConstructions::AngleMeasure(const TPickList& picks) {
     if (drawing.FindEquivalent(kAngle, picks.slot[0], picks.slot[1], picks.slot[2], 0, {}, angle)) {
         if (drawing.IndexOfNumber(angle) > drawing.activeEnd) {
             drawing.Reactivate(angle);
+        }
+        // A measure of an angle that is not to be seen would point at nothing.
+        if (TGeoObject* found = drawing.ObjectByNumber(angle)) {
+            found->SetVisible(true);
         }
     } else {
         angle = Make<TAngle>(picks.slot[0], picks.slot[1], picks.slot[2])->Number();

@@ -31,6 +31,8 @@ class TConstructions {
     void StartTermCommand(int command);
     // Command 93, the term was confirmed: the mode that waits for its picks.
     void TermConfirmed();
+    // The picking mode of term command 129 or 139 with the term last confirmed.
+    void EnterTermMode(int command);
     // Command 149: PUNKT_KOORD and the new point.
     void PointWithCoordinates();
     // Command 131 starts a new polygon.

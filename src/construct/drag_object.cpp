@@ -5,6 +5,7 @@
 #include "model/base_circle.h"
 #include "model/drawing.h"
 #include "model/kinds.h"
+#include "model/model_context.h"
 #include "model/name_label.h"
 
 bool TDragObject::Grab(TDrawing& drawing, const THitList& hits, TPoint mouse) {
@@ -37,6 +38,7 @@ void TDragObject::Follow(TDrawing& drawing, TPoint mouse) const {
     drawing.dragY = static_cast<std::int16_t>(mouse.y);
     if (kind_ == kAngle) {
         if (auto* angle = dynamic_cast<TAngle*>(drawing.ObjectByNumber(number_))) {
+            const TDrawingObjectScope scope(drawing.Context().output, number_);
             angle->DragArc();
         }
         return;
@@ -45,6 +47,9 @@ void TDragObject::Follow(TDrawing& drawing, TPoint mouse) const {
 }
 
 void TDragObject::Drop(TDrawing& drawing) {
+    if (number_ == 0) {
+        return;
+    }
     if (auto* label = dynamic_cast<TNameLabel*>(drawing.ObjectByNumber(number_))) {
         label->EndDrag();
     }

@@ -37,7 +37,7 @@ class THost {
 
     virtual int ToolbarPage() = 0;
     virtual void SetToolbarPage(int page) = 0;
-    // The down button of the group on the current page, 0 if none.
+    // The down button of the form and colour page's group, 0 if none.
     virtual int ToolbarSelection(int group) = 0;
     // Releases the toolbar button of the command that ended.
     virtual void ResetToolButton() = 0;

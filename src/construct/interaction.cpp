@@ -97,25 +97,52 @@ void TInteraction::Resize(int width, int height) {
     document_.Context().area = {width, height};
 }
 
-void TInteraction::Paint(TDC& dc, const std::function<bool(const TGeoObject&)>& filter) {
+int TInteraction::LastPainted() const {
+    TDrawing& drawing = Drawing();
+    const int last = std::min(drawing.activeEnd, drawing.Count() - 1);
+    return state.commandMode == kModeReplay ? std::min(last, stepStart) : last;
+}
+
+void TInteraction::PaintObject(TDC& dc, int position, const TPaintFilter& filter) {
+    TGeoObject* object = Drawing().At(position);
+    if (filter && !filter(*object, position)) {
+        return;
+    }
+    TOutputState& output = document_.Context().output;
+    TDC* previous = output.dc;
+    output.dc = &dc;
+    const TDrawingObjectScope scope(output, object->Number());
+    object->Draw();
+    output.dc = previous;
+}
+
+void TInteraction::Paint(TDC& dc, const TPaintFilter& filter, bool withFrame) {
+    const int last = LastPainted();
+    for (int i = 0; i <= last; ++i) {
+        PaintObject(dc, i, filter);
+    }
+    if (withFrame) {
+        PaintFrame(dc);
+    }
+}
+
+void TInteraction::PaintAt(TDC& dc, const std::vector<int>& positions, const TPaintFilter& filter) {
+    const int last = LastPainted();
+    for (const int i : positions) {
+        if (i >= 0 && i <= last) {
+            PaintObject(dc, i, filter);
+        }
+    }
+}
+
+void TInteraction::PaintFrame(TDC& dc) {
+    if (selection.State() != TSelectionRect::kFixed) {
+        return;
+    }
     TModelContext& ctx = document_.Context();
     TDC* previous = ctx.output.dc;
     ctx.output.dc = &dc;
-    TDrawing& drawing = Drawing();
-    int last = std::min(drawing.activeEnd, drawing.Count() - 1);
-    if (state.commandMode == kModeReplay) {
-        last = std::min(last, stepStart);
-    }
-    for (int i = 0; i <= last; ++i) {
-        TGeoObject* object = drawing.At(i);
-        if (!filter || filter(*object)) {
-            const TDrawingObjectScope scope(ctx.output, object->Number());
-            object->Draw();
-        }
-    }
-    if (selection.State() == TSelectionRect::kFixed) {
-        selection.DrawFrame(ctx);
-    }
+    selection.DrawFrame(ctx);
     ctx.output.dc = previous;
 }
 
@@ -182,8 +209,6 @@ void TInteraction::LeftUp(const TMouseEvent& event) {
             IdleRelease();
             break;
         case kModeMoveLabel:
-            LabelRelease();
-            break;
         case kModeMoveSheet:
             EndMode();
             break;
@@ -207,11 +232,6 @@ void TInteraction::IdleRelease() {
     }
     EndMode();
     DropUndefinedLocusLines();
-}
-
-void TInteraction::LabelRelease() {
-    drag_.Drop(Drawing());
-    EndMode();
 }
 
 void TInteraction::DropUndefinedLocusLines() {
@@ -524,6 +544,12 @@ void TInteraction::Repeat() {
         MessageByNumber(host_.Messages(), kTextCannotRepeat, kCaptionAttention, MB_ICONSTOP);
         return;
     }
+    if (document_.Context().locusState == kLocusChosen) {
+        EndMode();
+    }
+    if (modes_ != nullptr && modes_->Reenter(state.lastCommand)) {
+        return;
+    }
     Command(state.lastCommand);
 }
 
@@ -539,8 +565,9 @@ void TInteraction::Escape() {
 
 void TInteraction::EndMode() {
     buttonDown = false;
-    drag_.Clear();
     TDrawing& drawing = Drawing();
+    // A text dragged when the mode is cut short must still leave its dragging state.
+    drag_.Drop(drawing);
     drawing.HideTemporarilyShown();
     if (blinking) {
         drawing.StopBlink(host_.BlinkTimer());
@@ -551,7 +578,7 @@ void TInteraction::EndMode() {
         state.lastCommand = state.commandMode;
     }
     std::int16_t& locusState = document_.Context().locusState;
-    if (locusState == kLocusChosen) {
+    if (locusState == kLocusChosen || locusState == kLocusRecording) {
         SetDrawMode(false);
     }
     locusState = 0;

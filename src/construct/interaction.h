@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "construct/command_modes.h"
 #include "construct/drag_object.h"
@@ -61,8 +62,14 @@ class TInteraction {
     int ClientHeight() const { return height_; }
 
     // Draws every active object (during replay up to the replay position) and a fixed
-    // selection rectangle into dc; with a filter, only the objects it lets through.
-    void Paint(TDC& dc, const std::function<bool(const TGeoObject&)>& filter = {});
+    // selection rectangle into dc. A filter, given the object and its position, lets through
+    // the objects to draw.
+    using TPaintFilter = std::function<bool(const TGeoObject&, int position)>;
+    void Paint(TDC& dc, const TPaintFilter& filter = {}, bool withFrame = true);
+    // Only the objects at these positions, in the order given, without the frame.
+    void PaintAt(TDC& dc, const std::vector<int>& positions, const TPaintFilter& filter = {});
+    // The fixed selection rectangle alone, which is always drawn last.
+    void PaintFrame(TDC& dc);
 
     void LeftDown(const TMouseEvent& event);
     void LeftUp(const TMouseEvent& event);
@@ -104,6 +111,9 @@ class TInteraction {
     bool blinking = false;
 
   private:
+    // The last position painted: the active end, during replay the replay position.
+    int LastPainted() const;
+    void PaintObject(TDC& dc, int position, const TPaintFilter& filter);
     TDrawing& Drawing() const;
     TDisplaySettings& Settings() const;
     bool Inside(const TMouseEvent& event) const;
@@ -113,7 +123,6 @@ class TInteraction {
     void IdlePress(const TMouseEvent& event);
     void IdleMove(const TMouseEvent& event);
     void IdleRelease();
-    void LabelRelease();
     void DropUndefinedLocusLines();
     void ChooseCursor();
     void UpdateReadout(TRealPoint mouse);

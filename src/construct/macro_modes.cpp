@@ -10,10 +10,14 @@
 #include "model/drawing.h"
 #include "model/geo_object.h"
 #include "platform/help.h"
+#include "platform/messagebox.h"
 #include "platform/messages.h"
+#include "platform/strings.h"
 
 namespace {
 
+constexpr int kCmdTextBox = 90;
+constexpr int kCmdDescription = 92;
 constexpr int kCmdRecord = 141;
 constexpr int kCmdDelete = 142;
 constexpr int kCmdLoad = 143;
@@ -25,6 +29,8 @@ constexpr int kRecordCategory = 78;
 constexpr int kPromptRecord = 1;
 constexpr int kPromptRun = 15;
 constexpr int kBlinkInterval = 150;
+constexpr int kTextMacroMenuFull = 760;
+constexpr int kCaptionAttention = 528;
 
 }  // namespace
 
@@ -48,6 +54,13 @@ bool TMacroModes::InMacroMode() const {
 bool TMacroModes::Command(int command) {
     switch (command) {
         case kCmdRecord:
+            // A macro without a command number would have no menu entry to run it from.
+            if (list_.FreeCommandNumber() == 0) {
+                MessageByNumber(host_.Messages(), kTextMacroMenuFull, kCaptionAttention,
+                                MB_ICONSTOP);
+                host_.ResetToolButton();
+                return true;
+            }
             if (core_.state.commandMode != 0) {
                 core_.Escape();
             }
@@ -67,6 +80,13 @@ bool TMacroModes::Command(int command) {
         case kCmdTexts:
             ListCommand(command);
             return true;
+        case kCmdTextBox:
+        case kCmdDescription:
+            // These end a running mode without cancelling it, which a macro cannot survive.
+            if (InMacroMode()) {
+                core_.Escape();
+            }
+            return inner_.Command(command);
         default:
             return inner_.Command(command);
     }

@@ -35,6 +35,7 @@ class TMacroModes : public TCommandModes {
     void KeyUp(int key, int keys) override;
     int PickCategory() const override;
     void Escape() override;
+    bool Reenter(int command) override { return inner_.Reenter(command); }
 
     // UM_READY: the "&Okay, fertig !" button; false when no recording waits for it.
     bool Ready();

@@ -28,6 +28,7 @@ constexpr TRect kNewBox{30, 60, 330, 210};
 
 void TTextCommands::ShowDescription() {
     TInteraction& core = modes_.Core();
+    modes_.CloseModeWindows();
     core.state.commandMode = kCmdDescription;
     modes_.Dialogs().ShowConstructionText();
     core.EndMode();
@@ -35,6 +36,7 @@ void TTextCommands::ShowDescription() {
 
 void TTextCommands::InsertTextBox() {
     TInteraction& core = modes_.Core();
+    modes_.CloseModeWindows();
     core.state.commandMode = kCmdTextBox;
     const TPoint origin = modes_.Dialogs().ScreenOrigin();
     TRect rect{origin.x + kNewBox.left, origin.y + kNewBox.top, origin.x + kNewBox.right,

@@ -144,7 +144,8 @@ std::string FillTemplate(const std::string& page,
 }
 
 bool WriteWebPage(const std::vector<std::uint8_t>& geo, const std::string& name,
-                  const std::string& outPath, const std::string& webDir, TMessageBox& box) {
+                  const std::string& outPath, const std::string& webDir, TMessageBox& box,
+                  TDrawingArea area) {
     const char* pieces[] = {"page.html", "orthex_web.js", "LiberationSans-Regular.woff2",
                             "LiberationSans-Bold.woff2"};
     std::string contents[4];
@@ -166,8 +167,8 @@ bool WriteWebPage(const std::vector<std::uint8_t>& geo, const std::string& name,
         {"MODULE", contents[1]},
         {"FONT_REGULAR", bytes(contents[2])},
         {"FONT_BOLD", bytes(contents[3])},
-        {"WIDTH", "1024"},
-        {"HEIGHT", "768"},
+        {"WIDTH", std::to_string(area.w)},
+        {"HEIGHT", std::to_string(area.h)},
     };
     for (const auto& [key, number] : kPageTexts) {
         const std::string text = LoadText(number);
@@ -190,13 +191,14 @@ bool IsWebPagePath(const std::string& path) {
     return ext == "html" || ext == "htm";
 }
 
-int ExportWebPage(const std::string& geoPath, const std::string& outPath, std::ostream& err) {
+int ExportWebPage(const std::string& geoPath, const std::string& outPath, std::ostream& err,
+                  TDrawingArea area) {
     TStreamBox box(err);
     TDisplaySettings settings;
     TGeoDocument document(settings);
-    if (!LoadWithoutWindow(geoPath, document, box)) {
+    if (!LoadWithoutWindow(geoPath, document, box, area)) {
         return 1;
     }
     const std::string name = geoPath.substr(geoPath.rfind('/') + 1);
-    return WriteWebPage(SaveImage(document), name, outPath, ProgramWebDir(), box) ? 0 : 1;
+    return WriteWebPage(SaveImage(document), name, outPath, ProgramWebDir(), box, area) ? 0 : 1;
 }

@@ -11,19 +11,18 @@ namespace {
 
 enum : int { notFoundText = 454, readErrorCaption = 450 };
 
-// The client area of a drawing window on a common screen; loading tests points against it.
-constexpr TDrawingArea windowlessArea{1024, 768};
-
 }  // namespace
 
-bool LoadWithoutWindow(const std::string& path, TGeoDocument& document, TMessageBox& box) {
+// The area stands for the drawing window's client area; loading tests points against it.
+bool LoadWithoutWindow(const std::string& path, TGeoDocument& document, TMessageBox& box,
+                       TDrawingArea area) {
     RegisterGeoStreamTypes();
     struct stat st {};
     if (stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) {
         MessageByNumber(box, notFoundText, readErrorCaption, MB_OK | MB_ICONSTOP);
         return false;
     }
-    document.Context().area = windowlessArea;
+    document.Context().area = area;
     document.geoFileName = path;
     return LoadDrawing(document, box);
 }

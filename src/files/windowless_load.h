@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "model/geometry.h"
 #include "platform/messagebox.h"
 
 class TGeoDocument;
@@ -22,6 +23,7 @@ class TStreamBox : public TMessageBox {
     std::ostream& out_;
 };
 
-// Loads path into document as a 1024 × 768 drawing window would; false, with the message
-// shown in box, when the file is missing or cannot be loaded.
-bool LoadWithoutWindow(const std::string& path, TGeoDocument& document, TMessageBox& box);
+// Loads path into document as a drawing window of that size (1024 × 768 unless said) would;
+// false, with the message shown in box, when the file is missing or cannot be loaded.
+bool LoadWithoutWindow(const std::string& path, TGeoDocument& document, TMessageBox& box,
+                       TDrawingArea area = {1024, 768});

@@ -9,6 +9,7 @@
 
 #include "install/install_qt_text.h"
 #include "install/install_texts.h"
+#include "platform/qt/title_space.h"
 
 namespace {
 constexpr std::size_t kPathLength = 144;
@@ -45,6 +46,7 @@ void TCopyBar::paintEvent(QPaintEvent*) {
 TCopyMeter::TCopyMeter(long total, QWidget* parent)
     : QDialog(parent), state_(total), source_(new QLineEdit(this)), target_(new QLineEdit(this)) {
     setWindowTitle(QText(kCaptionCopyMeter));
+    KeepWideForTitle(*this);
     setModal(false);
     source_->setObjectName("201");
     target_->setObjectName("202");

@@ -110,10 +110,60 @@ std::string XmlText(std::string_view s) {
     return out;
 }
 
+// The shown name of a menu folder entry, the German one where it has one; none for an entry
+// that is hidden or not a folder.
+std::optional<std::string> DirectoryName(const fs::path& path) {
+    std::ifstream in(path);
+    std::string line;
+    std::string name;
+    std::string german;
+    bool inEntry = false;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        if (line.starts_with('[')) {
+            inEntry = line == "[Desktop Entry]";
+        } else if (!inEntry) {
+            continue;
+        } else if (line.starts_with("Name=")) {
+            name = line.substr(5);
+        } else if (line.starts_with("Name[de]=")) {
+            german = line.substr(9);
+        } else if (line == "NoDisplay=true" || line == "Hidden=true") {
+            return std::nullopt;
+        }
+    }
+    const std::string& shown = german.empty() ? name : german;
+    if (shown.empty()) {
+        return std::nullopt;
+    }
+    return shown;
+}
+
+// A program's own icon lies beside it under its name; documents get the generic one.
+std::string ItemIcon(const fs::path& file, bool isProgram) {
+    if (!isProgram) {
+        return "text-x-generic";
+    }
+    std::error_code ec;
+    for (const char* extension : {".svg", ".png"}) {
+        fs::path icon = file;
+        icon.replace_extension(extension);
+        if (file.is_absolute() && fs::is_regular_file(icon, ec)) {
+            return icon.string();
+        }
+    }
+    return "applications-science";
+}
+
 }  // namespace
 
-TDesktopProgramManager::TDesktopProgramManager(std::string dataHome, std::string configHome)
-    : dataHome_(std::move(dataHome)), configHome_(std::move(configHome)) {}
+TDesktopProgramManager::TDesktopProgramManager(std::string dataHome, std::string configHome,
+                                               std::vector<std::string> systemDataDirs)
+    : dataHome_(std::move(dataHome)),
+      configHome_(std::move(configHome)),
+      systemDataDirs_(std::move(systemDataDirs)) {}
 
 bool TDesktopProgramManager::Available() const {
     std::error_code ec;
@@ -125,29 +175,28 @@ std::vector<TDesktopProgramManager::TGroup> TDesktopProgramManager::ReadGroups()
     if (!Available()) {
         return groups;
     }
-    std::error_code ec;
-    for (fs::directory_iterator it(fs::path(dataHome_) / "desktop-directories", ec), end;
-         !ec && it != end; it.increment(ec)) {
-        if (it->path().extension() != ".directory") {
-            continue;
-        }
-        std::ifstream in(it->path());
-        std::string line;
-        bool inEntry = false;
-        while (std::getline(in, line)) {
-            if (!line.empty() && line.back() == '\r') {
-                line.pop_back();
+    // The user's folder first: an entry there hides the system's entry of the same file name.
+    std::vector<std::string> folders{dataHome_};
+    folders.insert(folders.end(), systemDataDirs_.begin(), systemDataDirs_.end());
+    for (const std::string& folder : folders) {
+        std::vector<TGroup> found;
+        std::error_code ec;
+        for (fs::directory_iterator it(fs::path(folder) / "desktop-directories", ec), end;
+             !ec && it != end; it.increment(ec)) {
+            const std::string id = it->path().stem().string();
+            const bool known = std::any_of(groups.begin(), groups.end(),
+                                           [&](const TGroup& g) { return g.id == id; });
+            if (it->path().extension() != ".directory" || known) {
+                continue;
             }
-            if (line.starts_with('[')) {
-                inEntry = line == "[Desktop Entry]";
-            } else if (inEntry && line.starts_with("Name=")) {
-                groups.push_back({it->path().stem().string(), line.substr(5)});
-                break;
+            if (const std::optional<std::string> name = DirectoryName(it->path())) {
+                found.push_back({id, *name});
             }
         }
+        std::sort(found.begin(), found.end(),
+                  [](const TGroup& a, const TGroup& b) { return a.id < b.id; });
+        groups.insert(groups.end(), found.begin(), found.end());
     }
-    std::sort(groups.begin(), groups.end(),
-              [](const TGroup& a, const TGroup& b) { return a.id < b.id; });
     return groups;
 }
 
@@ -243,16 +292,17 @@ bool TDesktopProgramManager::AddItem(const std::string& commandLine,
     // The item starts in the folder of the file it opens.
     const std::size_t blank = commandLine.find(' ');
     std::error_code ec;
-    const std::string file = blank == std::string::npos || fs::is_regular_file(commandLine, ec)
-                                 ? commandLine
-                                 : commandLine.substr(blank + 1);
+    const bool isProgram = blank == std::string::npos || fs::is_regular_file(commandLine, ec);
+    const std::string file = isProgram ? commandLine : commandLine.substr(blank + 1);
     const std::string folder = fs::path(file).parent_path().string();
     std::string content = "[Desktop Entry]\nType=Application\nName=" + EntryValue(title) +
                           "\nExec=" + EntryValue(*exec) + "\n";
     if (fs::path(folder).is_absolute()) {
         content += "Path=" + EntryValue(folder) + "\n";
     }
-    content += "Categories=X-" + current_->id + ";\n";
+    content += "Icon=" + EntryValue(ItemIcon(file, isProgram)) + "\n";
+    // Also in the education menu that common desktops build from the categories.
+    content += "Categories=Education;Math;X-" + current_->id + ";\n";
     return WriteFile(
         fs::path(dataHome_) / "applications" / current_->id / (Slug(title) + ".desktop"), content);
 }

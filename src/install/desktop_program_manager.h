@@ -2,18 +2,23 @@
 // The program manager on the freedesktop menu: a group is a submenu (an entry in
 // desktop-directories below the data home and a menu file merged into the applications menu
 // below the config home), an item is a .desktop file in the group's folder of applications/.
-// Without the data home's applications folder there is no program manager.
+// Without the data home's applications folder there is no program manager. The groups offered
+// are the submenus of the user's and the system's data folders.
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "install/program_manager.h"
 
 class TDesktopProgramManager : public TProgramManager {
   public:
-    // dataHome and configHome as $XDG_DATA_HOME and $XDG_CONFIG_HOME (or their defaults).
-    TDesktopProgramManager(std::string dataHome, std::string configHome);
+    // dataHome, configHome and systemDataDirs as $XDG_DATA_HOME, $XDG_CONFIG_HOME and
+    // $XDG_DATA_DIRS (or their defaults).
+    TDesktopProgramManager(std::string dataHome, std::string configHome,
+                           std::vector<std::string> systemDataDirs = {});
 
+    bool Available() const override;
     std::vector<std::string> Groups() const override;
     bool Execute(const std::string& command) override;
 
@@ -27,7 +32,6 @@ class TDesktopProgramManager : public TProgramManager {
         std::string id;  // file name of its directory entry without ".directory"
         std::string name;
     };
-    bool Available() const;
     std::vector<TGroup> ReadGroups() const;
     std::optional<TGroup> FindGroup(const std::string& name) const;
     bool CreateGroup(const std::string& name);
@@ -36,5 +40,6 @@ class TDesktopProgramManager : public TProgramManager {
 
     std::string dataHome_;
     std::string configHome_;
+    std::vector<std::string> systemDataDirs_;
     std::optional<TGroup> current_;
 };

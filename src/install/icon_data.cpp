@@ -37,7 +37,7 @@ bool TIconData::Open() {
         [](const std::string& a, const std::string& b) { return Lower(a) < Lower(b); });
     remembered_ = -1;
     selection_ = -1;
-    if (groups_.empty()) {
+    if (!manager_.Available()) {
         return false;
     }
     ticked112_ = true;
@@ -48,7 +48,7 @@ bool TIconData::Open() {
 void TIconData::Click111() {
     ticked111_ = true;
     ticked112_ = false;
-    selection_ = remembered_ >= 0 ? remembered_ : 0;
+    selection_ = groups_.empty() ? -1 : remembered_ >= 0 ? remembered_ : 0;
 }
 
 void TIconData::Click112() {

@@ -18,8 +18,8 @@ class TIconData {
     TIconData(const std::vector<TInstallFile>& files, std::string productName,
               TProgramManager& manager, TMessageBox& box);
 
-    // Fills the list with the existing groups. False when there is none: the dialog then ends
-    // at once with OK.
+    // Fills the list with the existing groups and proposes the new group "Geometrie". False
+    // when there is no program manager: the dialog then ends at once with OK.
     bool Open();
 
     bool Ticked111() const { return ticked111_; }

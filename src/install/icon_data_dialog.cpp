@@ -12,6 +12,7 @@
 #include "install/icon_data.h"
 #include "install/install_qt_text.h"
 #include "install/install_texts.h"
+#include "platform/qt/title_space.h"
 
 TIconDataDialog::TIconDataDialog(TIconData& model, QWidget* parent)
     : QDialog(parent),
@@ -21,6 +22,7 @@ TIconDataDialog::TIconDataDialog(TIconData& model, QWidget* parent)
       list_(new QListWidget(this)),
       name_(new QLineEdit(this)) {
     setWindowTitle(QText(kCaptionIconData));
+    KeepWideForTitle(*this);
     existing_->setObjectName("111");
     fresh_->setObjectName("112");
     list_->setObjectName("116");

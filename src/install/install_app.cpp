@@ -15,6 +15,7 @@
 #include "install/platform_check.h"
 #include "install/qt_install_front.h"
 #include "platform/messagebox.h"
+#include "platform/qt/interface_font.h"
 #include "platform/qt/qt_message_box.h"
 
 namespace {
@@ -52,6 +53,7 @@ int RunInstallApp(int argc, char** argv) {
         InstallFatalExit(kTextPlatformTooOld.data());
     }
     QApplication app(argc, argv);
+    UseInterfaceFont(app);
     if (!Register3dControls()) {
         TQtMessageBox box;
         box.Show(std::string(kTextNo3d), std::string(kCaptionInitError),
@@ -63,10 +65,11 @@ int RunInstallApp(int argc, char** argv) {
     const char* home = std::getenv("HOME");
     const TInstallEnv env{home != nullptr ? home : "",
                           WindowsDirectory(std::getenv("XDG_CONFIG_HOME"), home)};
-    TQtInstallFront front(nullptr, DataHome(), env.windowsDir);
+    TQtInstallFront front(nullptr, DataHome(), env.windowsDir,
+                          SystemDataDirs(std::getenv("XDG_DATA_DIRS")));
     TInstaller installer(front, sourceDir, iniName ? sourceDir + *iniName : std::string(), env);
     if (!installer.ReadScript()) {
-        InstallFatalExit(kTextIniBroken.data());
+        InstallFatalExit(std::string(installer.ScriptFault()).c_str());
     }
 
     TInstallMainWindow window(QString::fromStdString(installer.App().productName));
@@ -80,6 +83,6 @@ int RunInstallApp(int argc, char** argv) {
         front.SetOwner(&window);
         app.quit();
     });
-    window.showFullScreen();
+    window.CoverScreen();
     return app.exec();
 }

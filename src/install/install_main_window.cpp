@@ -1,7 +1,9 @@
 #include "install/install_main_window.h"
 
 #include <QFont>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
 
 #include "install/install_qt_text.h"
@@ -16,6 +18,13 @@ TInstallMainWindow::TInstallMainWindow(const QString& productName)
       title_(productName + QText(kTextSetup)) {
     setWindowTitle(QText(kTextTaskTitle));
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TInstallMainWindow::CoverScreen() {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        setGeometry(screen->geometry());
+    }
+    showFullScreen();
 }
 
 QRect TInstallMainWindow::BandRect(int i, int width, int height) {

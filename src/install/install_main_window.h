@@ -12,6 +12,10 @@ class TInstallMainWindow : public QWidget {
   public:
     explicit TInstallMainWindow(const QString& productName);
 
+    // Shows the window over the whole screen, also where no window manager makes it full
+    // screen.
+    void CoverScreen();
+
     // Band i (0 at the bottom) of a client area of the given height, and its colour.
     static QRect BandRect(int i, int width, int height);
     static QColor BandColor(int i) { return QColor(0, 0, 4 * i); }

@@ -1,5 +1,6 @@
 #include "install/install_paths.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <system_error>
@@ -86,6 +87,24 @@ std::string WindowsDirectory(const char* configHome, const char* home) {
         return WithSlash(home) + ".config";
     }
     return std::string();
+}
+
+std::vector<std::string> SystemDataDirs(const char* dataDirs) {
+    std::vector<std::string> dirs;
+    const std::string_view list = dataDirs != nullptr ? dataDirs : "";
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        const std::size_t end = std::min(list.find(':', start), list.size());
+        const std::string_view entry = list.substr(start, end - start);
+        if (entry.starts_with('/')) {
+            dirs.emplace_back(entry);
+        }
+        start = end + 1;
+    }
+    if (dirs.empty()) {
+        dirs = {"/usr/local/share", "/usr/share"};
+    }
+    return dirs;
 }
 
 bool StaysInside(std::string_view relative) {

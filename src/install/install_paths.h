@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Backslashes become '/'.
 std::string ToSlashes(std::string_view path);
@@ -21,6 +22,10 @@ std::string UserPath(std::string_view text, std::string_view home);
 // The directory that stands for the Windows directory: $XDG_CONFIG_HOME, or ~/.config;
 // empty when neither can be determined.
 std::string WindowsDirectory(const char* configHome, const char* home);
+
+// The system's data folders: the absolute entries of $XDG_DATA_DIRS, or /usr/local/share and
+// /usr/share when it is unset or empty.
+std::vector<std::string> SystemDataDirs(const char* dataDirs);
 
 // True for a relative path without a ".." part, so that it stays inside the directory it is
 // appended to.

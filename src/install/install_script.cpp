@@ -79,6 +79,13 @@ TInstallApp ReadInstallApp(const std::string& iniPath) {
     return app;
 }
 
+bool HasDirectorySection(const std::string& iniPath) {
+    const std::vector<std::string> keys =
+        GetProfileKeys(iniPath, "Verzeichnisse", kDefaultKey, kKeyBuffer);
+    return !keys.empty() && GetProfileString(iniPath, "Verzeichnisse", keys.front(), kDefaultValue,
+                                             kDirLength) != kDefaultValue;
+}
+
 TInstallTables ReadInstallTables(const std::string& iniPath, const std::string& installDir,
                                  const std::string& windowsDir) {
     TInstallTables t;

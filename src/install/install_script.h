@@ -14,6 +14,10 @@ struct TInstallApp {
 
 TInstallApp ReadInstallApp(const std::string& iniPath);
 
+// False when "Verzeichnisse" is missing or has no key: its rows would otherwise name the
+// subdirectory "NotValid".
+bool HasDirectorySection(const std::string& iniPath);
+
 struct TInstallDir {
     std::string symbol;
     std::string path;  // absolute, ending in '/'

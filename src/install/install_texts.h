@@ -17,6 +17,8 @@ inline constexpr std::string_view kTextNo3d =
     "teilweise etwas ärmlich aussehen.";
 inline constexpr std::string_view kCaptionInitError = "Fehler bei der Initialisierung !";
 inline constexpr std::string_view kTextIniBroken = "INSTALL.INI nicht gefunden oder defekt !";
+inline constexpr std::string_view kTextNoDirectorySection =
+    "INSTALL.INI ist unvollständig: Der Abschnitt [Verzeichnisse] fehlt oder ist leer.";
 inline constexpr std::string_view kTextPlatformTooOld =
     "Dieses Programm setzt mindestens Windows 3.1 voraus.";
 
@@ -90,7 +92,7 @@ inline constexpr std::string_view kCaptionNewSystem =
     "Sie haben ein ziemlich neues Betriebssystem.";
 inline constexpr std::string_view kTextNoGroups =
     "Leider ist das Installationsprogramm unter 32-Bit-WINDOWS nicht in der Lage, das zu "
-    "installierende Programm selbständig in die Start-Leiste einzutragen.Wenn Sie dies "
+    "installierende Programm selbständig in die Start-Leiste einzutragen. Wenn Sie dies "
     "wünschen, müssen Sie es später \"von Hand\" machen (mit \"Start / Einstellungen / "
     "Taskleiste...\").\n\nWeitere Hinweise dazu finden Sie in Ihrem Windows-Handbuch oder der "
     "Windows-OnLine-Hilfe.";

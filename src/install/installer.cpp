@@ -37,7 +37,14 @@ TInstaller::TInstaller(TInstallFront& front, std::string sourceDir, std::string 
 
 bool TInstaller::ReadScript() {
     app_ = ReadInstallApp(iniPath_);
-    return !iniPath_.empty() && app_.diskNeed >= 0;
+    return !iniPath_.empty() && app_.diskNeed >= 0 && HasDirectorySection(iniPath_);
+}
+
+std::string_view TInstaller::ScriptFault() const {
+    if (!iniPath_.empty() && app_.diskNeed >= 0 && !HasDirectorySection(iniPath_)) {
+        return kTextNoDirectorySection;
+    }
+    return kTextIniBroken;
 }
 
 std::string TInstaller::ProposedDirectory() const {

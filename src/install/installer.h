@@ -4,6 +4,7 @@
 // message).
 
 #include <string>
+#include <string_view>
 
 #include "install/install_script.h"
 
@@ -19,8 +20,10 @@ class TInstaller {
     // sourceDir ends in '/'; iniPath is the script found there.
     TInstaller(TInstallFront& front, std::string sourceDir, std::string iniPath, TInstallEnv env);
 
-    // Reads "Anwendung". False when the script is missing or broken; the program then ends.
+    // Reads "Anwendung". False when the script is missing or broken; the program then ends
+    // with ScriptFault().
     bool ReadScript();
+    std::string_view ScriptFault() const;
     const TInstallApp& App() const { return app_; }
     // The text for box 104: the proposed directory as a path of this system.
     std::string ProposedDirectory() const;

@@ -10,10 +10,12 @@
 #include "install/install_qt_text.h"
 #include "install/install_texts.h"
 #include "install/installer.h"
+#include "platform/qt/title_space.h"
 
 TMainDlg::TMainDlg(TInstaller& installer, QWidget* parent)
     : QDialog(parent), installer_(installer), directory_(new QLineEdit(this)) {
     setWindowTitle(QText(kTextMainCaption) + QString::fromStdString(installer.App().productName));
+    KeepWideForTitle(*this);
     directory_->setObjectName("104");
     directory_->setMaxLength(255);
     directory_->setMinimumWidth(360);

@@ -6,8 +6,11 @@
 #include "install/icon_data_dialog.h"
 #include "platform/messagebox.h"
 
-TQtInstallFront::TQtInstallFront(QWidget* owner, std::string dataHome, std::string configHome)
-    : owner_(owner), box_(owner), manager_(std::move(dataHome), std::move(configHome)) {}
+TQtInstallFront::TQtInstallFront(QWidget* owner, std::string dataHome, std::string configHome,
+                                 std::vector<std::string> systemDataDirs)
+    : owner_(owner),
+      box_(owner),
+      manager_(std::move(dataHome), std::move(configHome), std::move(systemDataDirs)) {}
 
 void TQtInstallFront::SetOwner(QWidget* owner) {
     owner_ = owner;

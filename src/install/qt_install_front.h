@@ -9,7 +9,8 @@ class QWidget;
 
 class TQtInstallFront : public TInstallFront {
   public:
-    TQtInstallFront(QWidget* owner, std::string dataHome, std::string configHome);
+    TQtInstallFront(QWidget* owner, std::string dataHome, std::string configHome,
+                    std::vector<std::string> systemDataDirs);
 
     // Dialogs opened from here get this owner (MAIN_DLG once it exists).
     void SetOwner(QWidget* owner);

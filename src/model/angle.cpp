@@ -194,12 +194,15 @@ void TAngle::DragArc() {
     arcRadius = Distance({px[1], py[1]}, {static_cast<double>(Drawing().dragX),
                                           static_cast<double>(Drawing().dragY)});
     Draw();
+    // The label and the measure draw as themselves, for outputs that track each picture.
     if (flags & OF_LABELLED) {
         if (TGeoObject* label = FirstChildOfKind(kAngleLabel)) {
+            const TDrawingObjectScope scope(Context().output, label->Number());
             label->Update();
         }
     }
     if (TGeoObject* measure = FirstChildOfKind(kAngleMeasure)) {
+        const TDrawingObjectScope scope(Context().output, measure->Number());
         measure->Update();
     }
 }

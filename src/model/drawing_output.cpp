@@ -6,7 +6,7 @@
 #include "settings/display_settings.h"
 #include "styles/text_output.h"
 
-void DrawAll(TDrawing& drawing, TDC& dc) {
+bool DrawAll(TDrawing& drawing, TDC& dc, const std::function<bool()>& stop) {
     TModelContext& ctx = drawing.Context();
     TDC* previous = ctx.output.dc;
     ctx.output.dc = &dc;
@@ -16,7 +16,12 @@ void DrawAll(TDrawing& drawing, TDC& dc) {
     if (ctx.textOutput) {
         ctx.textOutput->SetDirect(true);
     }
+    bool complete = true;
     for (int i = 0; i <= drawing.activeEnd && i < drawing.Count(); ++i) {
+        if (stop && stop()) {
+            complete = false;
+            break;
+        }
         drawing.At(i)->Draw();
     }
     if (ctx.textOutput) {
@@ -24,6 +29,7 @@ void DrawAll(TDrawing& drawing, TDC& dc) {
     }
     dc.SelectFont(previousFont);
     ctx.output.dc = previous;
+    return complete;
 }
 
 namespace {

@@ -14,6 +14,8 @@ class TMeasureDisplay : public TNameLabel {
     // The label record, then cat1, cat2, value, the end points and the text offset.
     void Store(TStream& s) const override;
     void AddParent(std::int16_t n) override { TGeoObject::AddParent(n); }
+    // A measure is no name label: showing it leaves the measured object's label alone.
+    void SetVisible(bool visible) override { TGeoObject::SetVisible(visible); }
     double DistanceTo(int x, int y) override;
     void Draw() override;
     void EndDrag() override;

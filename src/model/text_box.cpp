@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "model/crlf_lines.h"
 #include "model/geometry.h"
 #include "model/kinds.h"
 #include "model/model_context.h"
@@ -24,20 +25,6 @@ std::vector<std::string> Paragraphs(std::string_view text) {
         }
     }
     return parts;
-}
-
-std::vector<std::string> Lines(std::string_view text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find("\r\n", start);
-        if (end == std::string_view::npos) {
-            end = text.size();
-        }
-        lines.emplace_back(text.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
 }
 
 }  // namespace
@@ -157,7 +144,7 @@ void TTextBox::Draw() {
     SelectTextBrush();
     const int lineHeight = ctx.LineHeight();
     int i = 0;
-    for (const std::string& line : Lines(wrapped)) {
+    for (const std::string& line : CrLfLines(wrapped)) {
         TRect written;
         if (!line.empty()) {
             ctx.WriteText(x, y + i * lineHeight, line, false, written);

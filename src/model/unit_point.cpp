@@ -99,10 +99,15 @@ void TUnitPoint::Update() {
     }
     TOrigin* o = Origin();
     if (o && o->grid > 0 && Drawing().dragNumber == Number()) {
-        o->Erase();
+        // The grid draws as the origin's, for outputs that track each picture.
+        {
+            const TDrawingObjectScope scope(Context().output, o->Number());
+            o->Erase();
+        }
         Erase();
         Recompute();
         Draw();
+        const TDrawingObjectScope scope(Context().output, o->Number());
         o->Draw();
     } else {
         Erase();

@@ -10,6 +10,7 @@ struct TPrinterEntry {
     std::string name;
     bool isDefault = false;
     bool isPdf = false;  // the "PDF-Datei" entry, always the last one
+    std::string port;    // where the system says the printer is; empty when it does not know
     friend bool operator==(const TPrinterEntry&, const TPrinterEntry&) = default;
 };
 
@@ -24,6 +25,8 @@ class TPrinter {
     // started (unknown printer, a job already running, a file that cannot be written).
     virtual TDC* BeginJob(const std::string& printerName, const std::string& title,
                           const std::string& pdfPath) = 0;
+    // Starts another page of the running job; false when there is none or it failed.
+    virtual bool NewPage() { return false; }
     // Sends the page; false when nothing went out.
     virtual bool EndJob() = 0;
     virtual void AbortJob() = 0;

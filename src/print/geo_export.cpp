@@ -22,9 +22,9 @@
 #include "platform/strings.h"
 #include "print/drawing_export.h"
 #include "print/drawing_picture.h"
+#include "print/tikz_export.h"
 #include "settings/display_settings.h"
 #include "settings/path_names.h"
-#include "styles/text_output.h"
 
 namespace {
 
@@ -63,7 +63,11 @@ bool WritePdf(TDrawing& drawing, const std::string& path) {
     return dc.End() && IsFile(path);
 }
 
-bool WriteDrawing(TDrawing& drawing, const std::string& ext, const std::string& path) {
+bool WriteDrawing(TDrawing& drawing, const std::string& ext, const std::string& path,
+                  const TExportOptions& options) {
+    if (ext == "tex") {
+        return WriteTikzFile(path, drawing, options.tikzFragment);
+    }
     if (ext == "svg") {
         const TModelContext& ctx = drawing.Context();
         return WriteText(path, DrawingSvg(drawing, {0, 0, ctx.area.w, ctx.area.h}));
@@ -78,19 +82,20 @@ bool WriteDrawing(TDrawing& drawing, const std::string& ext, const std::string& 
     return image.save(QString::fromStdString(path), "PNG");
 }
 
-int Export(const std::string& geoPath, const std::string& outPath, std::ostream& err) {
+int Export(const std::string& geoPath, const std::string& outPath, std::ostream& err,
+           const TExportOptions& options) {
     TStreamBox box(err);
     const std::string ext = LowerExtension(outPath);
-    if (ext != "png" && ext != "bmp" && ext != "svg" && ext != "pdf") {
+    if (ext != "png" && ext != "bmp" && ext != "svg" && ext != "pdf" && ext != "tex") {
         err << FillFormat(LoadText(unknownFormatText), {outPath}) << '\n';
         return 1;
     }
     TDisplaySettings settings;
     TGeoDocument document(settings);
-    if (!LoadWithoutWindow(geoPath, document, box)) {
+    if (!LoadWithoutWindow(geoPath, document, box, {options.width, options.height})) {
         return 1;
     }
-    if (!WriteDrawing(document.Drawing(), ext, outPath)) {
+    if (!WriteDrawing(document.Drawing(), ext, outPath, options)) {
         MessageByNumber(box, writeErrorText, writeErrorCaption, MB_OK | MB_ICONSTOP);
         return 1;
     }
@@ -102,23 +107,21 @@ int Export(const std::string& geoPath, const std::string& outPath, std::ostream&
 QImage WindowImage(TDrawing& drawing) {
     TModelContext& ctx = drawing.Context();
     TQtImageDC dc(ctx.area.w, ctx.area.h, ctx.pixelsPerCm * 2.54);
-    TTextOutput text(ctx.Settings());
-    text.Setup(dc);
-    TTextOutput* previous = ctx.textOutput;
-    ctx.textOutput = &text;
     ctx.ApplyDisplayMode(dc);
-    DrawAll(drawing, dc);
-    ctx.textOutput = previous;
-    text.Release();
+    {
+        const TPictureTextOutput text(drawing, dc);
+        DrawAll(drawing, dc);
+    }
     return dc.Image().copy();
 }
 
-int ExportGeoFile(const std::string& geoPath, const std::string& outPath, std::ostream& err) {
+int ExportGeoFile(const std::string& geoPath, const std::string& outPath, std::ostream& err,
+                  const TExportOptions& options) {
     if (IsWebPagePath(outPath)) {
-        return ExportWebPage(geoPath, outPath, err);
+        return ExportWebPage(geoPath, outPath, err, {options.width, options.height});
     }
     if (QCoreApplication::instance()) {
-        return Export(geoPath, outPath, err);
+        return Export(geoPath, outPath, err, options);
     }
     // No window is ever shown, so no display is needed; the error stream carries the
     // program's own messages only.
@@ -130,5 +133,5 @@ int ExportGeoFile(const std::string& geoPath, const std::string& outPath, std::o
     char name[] = "orthex";
     char* argv[] = {name, nullptr};
     QGuiApplication app(argc, argv);
-    return Export(geoPath, outPath, err);
+    return Export(geoPath, outPath, err, options);
 }

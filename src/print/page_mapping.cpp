@@ -1,5 +1,6 @@
 #include "print/page_mapping.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -35,6 +36,33 @@ TPageMapping PageMapping(const TPageCaps& page, double printScale, double printM
         m.viewportOrg = {mx, my};
         m.clip = {mx, my, page.horzRes - mx, page.vertRes - my};
     }
+    return m;
+}
+
+TRect MarginArea(const TPageCaps& page, double printMargin) {
+    const int mx = Round(page.horzRes * printMargin / 100);
+    const int my = Round(page.vertRes * printMargin / 100);
+    return {mx, my, page.horzRes - mx, page.vertRes - my};
+}
+
+TPageMapping PlacedPageMapping(const TPageCaps& page, TPagePlacement placement, double printScale,
+                               double printMargin, double pixelsPerCm, const TRect& figure,
+                               const TRect& area) {
+    TPageMapping m = PageMapping(page, printScale, printMargin, pixelsPerCm);
+    if (placement == TPagePlacement::TrueSize || figure.Width() <= 0 || figure.Height() <= 0) {
+        return m;
+    }
+    m.clip = area;
+    double k = static_cast<double>(m.viewportExt.cx) / kWindowExtent;
+    if (placement == TPagePlacement::FitToPage) {
+        k = std::min(static_cast<double>(area.Width()) / figure.Width(),
+                     static_cast<double>(area.Height()) / figure.Height());
+        m.viewportExt = {Round(k * kWindowExtent), Round(k * kWindowExtent)};
+        k = static_cast<double>(m.viewportExt.cx) / kWindowExtent;
+    }
+    m.viewportOrg = {
+        Round((area.left + area.right) / 2.0 - (figure.left + figure.right) / 2.0 * k),
+        Round((area.top + area.bottom) / 2.0 - (figure.top + figure.bottom) / 2.0 * k)};
     return m;
 }
 

@@ -26,5 +26,16 @@ struct TPageMapping {
 TPageMapping PageMapping(const TPageCaps& page, double printScale, double printMargin,
                          double pixelsPerCm);
 
+enum class TPagePlacement : int { TrueSize = 0, FitToPage = 1, Centred = 2 };
+
+// The printable page inside the margins, in printer pixels.
+TRect MarginArea(const TPageCaps& page, double printMargin);
+
+// The figure (its box in window pixels) in area (printer pixels): at true size from the corner
+// as above, scaled to fill the area, or at true size; the last two centred in the area.
+TPageMapping PlacedPageMapping(const TPageCaps& page, TPagePlacement placement, double printScale,
+                               double printMargin, double pixelsPerCm, const TRect& figure,
+                               const TRect& area);
+
 // The clip rectangle in logical units (window pixels of the drawing).
 TRect LogicalClip(const TPageMapping& mapping);

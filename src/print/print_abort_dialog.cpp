@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "platform/messagebox.h"
+#include "platform/qt/title_space.h"
 #include "print/print_texts.h"
 #include "ui/dialog_base.h"
 
@@ -15,6 +16,7 @@ TPrintAbortDialog::TPrintAbortDialog(QWidget* parent)
       printer_(new QLabel(this)),
       port_(new QLabel(this)) {
     setWindowTitle(QString::fromUtf8(abortCaptionText));
+    KeepWideForTitle(*this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     auto* cancel = new QPushButton(QString::fromUtf8(abortCancelText), this);
     cancel->setObjectName(TDialogBase::ControlName(IDCANCEL));

@@ -3,14 +3,11 @@
 #include <algorithm>
 
 #include "model/drawing.h"
-#include "model/model_context.h"
 #include "platform/messagebox.h"
 #include "platform/printer.h"
 #include "platform/strings.h"
-#include "print/drawing_picture.h"
-#include "print/page_mapping.h"
+#include "print/print_page.h"
 #include "print/print_texts.h"
-#include "settings/display_settings.h"
 
 namespace {
 
@@ -20,22 +17,6 @@ enum : int {
     printerErrorCaption = 567,
     attentionCaption = 528,
 };
-
-constexpr double kMmPerInch = 25.4;
-
-TPageCaps PageCapsOf(const TDC& dc) {
-    TPageCaps page;
-    page.horzRes = dc.DeviceCaps(TDeviceCap::HorzRes);
-    page.vertRes = dc.DeviceCaps(TDeviceCap::VertRes);
-    // From the resolution rather than the whole millimetres, so that lengths come out exact.
-    const int dpiX = dc.DeviceCaps(TDeviceCap::LogPixelsX);
-    const int dpiY = dc.DeviceCaps(TDeviceCap::LogPixelsY);
-    page.horzSizeMm =
-        dpiX > 0 ? page.horzRes * kMmPerInch / dpiX : dc.DeviceCaps(TDeviceCap::HorzSizeMm);
-    page.vertSizeMm =
-        dpiY > 0 ? page.vertRes * kMmPerInch / dpiY : dc.DeviceCaps(TDeviceCap::VertSizeMm);
-    return page;
-}
 
 bool Known(const TPrinter& printer, const std::string& name) {
     const auto list = printer.Printers();
@@ -70,21 +51,15 @@ TPrintResult PrintDrawing(TDrawing& drawing, TPrinter& printer, const TPrintRequ
         request.progress->Show(request.title, request.printerName, request.port);
     }
 
-    const TModelContext& ctx = drawing.Context();
-    const TDisplaySettings& settings = ctx.Settings();
-    const TPageMapping mapping =
-        PageMapping(PageCapsOf(*dc), settings.printScale, settings.printMargin, ctx.pixelsPerCm);
-    // The clip rectangle is given in printer pixels, before the mapping takes effect.
-    dc->SetClipRect(mapping.clip);
-    dc->SetMapping({0, 0}, mapping.windowExt, mapping.viewportOrg, mapping.viewportExt);
-    // Printer pens draw their dashes in printer pixels, far too fine on paper: broken lines
-    // are always drawn by the objects themselves.
-    DrawPicture(drawing, *dc, LogicalClip(mapping));
+    const auto cancelled = [&request] { return request.progress && request.progress->Cancelled(); };
+    const bool complete = DrawPrintPages(
+        drawing, *dc, [&printer] { return printer.NewPage(); }, cancelled);
 
     TPrintResult result = TPrintResult::Printed;
-    if (request.progress && request.progress->Cancelled()) {
+    if (cancelled() || !complete) {
+        // Without a cancel, only a page that could not be started ends the drawing early.
+        result = cancelled() ? TPrintResult::Cancelled : TPrintResult::Failed;
         printer.AbortJob();
-        result = TPrintResult::Cancelled;
     } else if (!printer.EndJob()) {
         result = TPrintResult::Failed;
     }

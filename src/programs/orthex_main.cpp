@@ -23,9 +23,10 @@ int main(int argc, char** argv) {
         case TCommandLine::TAction::Describe:
             return DescribeGeoFile(line.describeFile, std::cout, std::cerr);
         case TCommandLine::TAction::Export:
-            return ExportGeoFile(line.describeFile, line.exportTarget, std::cerr);
+            return ExportGeoFile(line.describeFile, line.exportTarget, std::cerr,
+                                 line.exportOptions);
         case TCommandLine::TAction::Error:
-            std::cerr << FillFormat(LoadText(1602), {line.error}) << '\n';
+            std::cerr << FillFormat(LoadText(line.errorText), {line.error}) << '\n';
             return 1;
         case TCommandLine::TAction::Run:
             break;

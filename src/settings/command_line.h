@@ -15,6 +15,14 @@ constexpr std::size_t switchCapacity = 80;
 // switch, "/home/a.geo" a file.
 bool IsCommandLineSwitch(std::string_view item);
 
+// How --export draws: the size of the window it draws as (--size BREITExHÖHE), and whether a
+// TikZ picture is written bare, to be pasted into a document (--tikz-fragment).
+struct TExportOptions {
+    int width = 1024;
+    int height = 768;
+    bool tikzFragment = false;
+};
+
 struct TCommandLine {
     enum class TAction {
         Run,       // open the main window
@@ -22,7 +30,7 @@ struct TCommandLine {
         Version,   // --version
         Describe,  // --describe FILE: print the construction description of FILE
         Export,    // --export FILE OUT: write the picture of FILE to OUT
-        Error,     // an option lacks its argument; see error
+        Error,     // an option lacks its argument or has a wrong one; see error
     };
 
     TAction action = TAction::Run;
@@ -33,8 +41,10 @@ struct TCommandLine {
     std::string describeFile;
     // --export: the drawing is describeFile, the picture exportTarget.
     std::string exportTarget;
-    // The option that lacks its argument.
+    TExportOptions exportOptions;
+    // The option that lacks its argument, or the argument that is wrong, for errorText.
     std::string error;
+    int errorText = 0;
 };
 
 // The items after the program path. Of --help, --version, --describe and --export the first

@@ -20,6 +20,11 @@ struct TDisplaySettings {
     std::int16_t coordGridSpacing = 1;
     std::int16_t profileNumber = 0;
     bool internalClipping = false;
+    // Where the figure lands on the printed page: 0 true size from the corner, 1 fitted to the
+    // page, 2 true size centred.
+    std::int16_t printPlacement = 0;
+    // The numbered construction description is printed with the figure.
+    bool printDescription = false;
 };
 
 // Maximum length of the text of a text box, in characters.

@@ -51,6 +51,8 @@ const TKey keys[] = {
     {"Koordsystem_sichtbar", TKind::Bool, 0, 0, &TDisplaySettings::coordSystemVisible, {}, {}},
     {"Koordsystem_Typ", TKind::Int, 3, 0, {}, &TDisplaySettings::coordGridSpacing, {}},
     {"Profilnummer", TKind::Int, 3, 0, {}, &TDisplaySettings::profileNumber, {}},
+    {"Druckeinpassung", TKind::Int, 3, 0, {}, &TDisplaySettings::printPlacement, {}},
+    {"Beschreibung_drucken", TKind::Bool, 0, 0, &TDisplaySettings::printDescription, {}, {}},
 };
 
 constexpr int opaqueDrawing = 2;

@@ -81,6 +81,12 @@ void TTextOutput::WriteText(TDC& target, int x, int y, std::string_view text, bo
     lastY_ = y;
 
     if (direct_) {
+        // In the context's own colours, on the white cell of its opaque background, which
+        // covers what was drawn before as the screen's text does; not into a picture that is
+        // drawn by exclusive-or, where the screen's text is transparent too.
+        if (target.GetROP2() == R2_COPYPEN) {
+            target.FillRect({lastX_, lastY_, lastX_ + lastWidth_, lastY_ + lastHeight_}, kWhite);
+        }
         target.TabbedTextOut(lastX_, lastY_, text);
         return;
     }

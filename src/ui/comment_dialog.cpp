@@ -2,9 +2,11 @@
 
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "construct/dialog_rules_lines.h"
 #include "platform/messagebox.h"
+#include "platform/qt/title_space.h"
 
 namespace {
 
@@ -34,6 +36,7 @@ TCommentDialog::TCommentDialog(const TDialogEnv& env, int helpContext, QWidget* 
     const int buttonHeight = okay_->sizeHint().height();
     setGeometry(rect.left - kMargin, rect.top - kMargin, rect.Width() + 2 * kMargin,
                 rect.Height() + buttonHeight + kBelowBox);
+    titleSlack_ = std::max(0, TitleSpace(windowTitle()) - width());
     Arrange();
     if (!text.empty()) {
         box_->setPlainText(QString::fromStdString(LinesFromCrLf(text)));
@@ -45,7 +48,8 @@ void TCommentDialog::Arrange() {
     const int w = width();
     const int h = height();
     const int buttonHeight = okay_->sizeHint().height();
-    box_->setGeometry(kMargin, kMargin, w - 2 * kMargin, h - buttonHeight - kBelowBox);
+    box_->setGeometry(kMargin, kMargin, w - 2 * kMargin - titleSlack_,
+                      h - buttonHeight - kBelowBox);
     const int okayWidth = okay_->sizeHint().width();
     const int cancelWidth = cancel_->sizeHint().width();
     const int left = (w - okayWidth - kButtonGap - cancelWidth) / 2;

@@ -40,6 +40,8 @@ class TCommentDialog : public TDialogBase {
     std::size_t capacity_;
     TRect rect_;
     std::string text_;
+    // Width the dialog has beyond the box for its title; the box keeps the text box's size.
+    int titleSlack_ = 0;
 };
 
 // Commands 90 and 113 on a text box. On OK rect is the new area of the text box in screen

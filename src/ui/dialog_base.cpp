@@ -11,10 +11,12 @@
 #include "platform/messagebox.h"
 #include "platform/qt/qt_message_box.h"
 #include "platform/strings.h"
+#include "platform/qt/title_space.h"
 
 TDialogBase::TDialogBase(const TDialogEnv& env, int helpContext, QWidget* parent)
     : QDialog(parent), env_(env), helpContext_(helpContext) {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    KeepWideForTitle(*this);
 }
 
 TDialogBase::~TDialogBase() = default;

@@ -86,7 +86,7 @@ void TOptionsDialog::Fill() {
     const TOptionsForm form = OptionsForm(settings_);
     for (int i = 0; i < optionBoxCount; ++i) {
         Control<QLineEdit>(firstOptionBox + i)
-            ->setText(QString::fromStdString(form.boxes[static_cast<std::size_t>(i)]));
+            ->setText(QString::fromStdString(form.boxes[static_cast<std::size_t>(i)]).trimmed());
     }
     Control<QCheckBox>(orientationBox)->setChecked(form.angleOrientation);
     Control<QCheckBox>(autoDeleteBox)->setChecked(form.autoDeleteLoci);

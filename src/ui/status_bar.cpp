@@ -27,6 +27,14 @@ void Line(QPainter& painter, int x1, int y1, int x2, int y2) {
     painter.drawLine(x1, y1, x2 - dx, y2 - dy);
 }
 
+// Whole-pixel advances, as the old text output had: with fractional ones a letter pair can get
+// a gap one pixel wider than the rest ("Zugm odus").
+QFont BarFont(const TLogFont& font) {
+    QFont f = FontFromLogFont(font);
+    f.setHintingPreference(QFont::PreferFullHinting);
+    return f;
+}
+
 // A font needs a face to match and a size to draw at.
 bool IsUsableFont(const TLogFont& font) {
     return !font.face.empty() && font.height != 0 && font.weight >= 0 && font.weight <= 1000;
@@ -43,7 +51,7 @@ TLogFont TStatusBar::StatusBarFont() {
 }
 
 TStatusBar::TStatusBar(QWidget* parent)
-    : QWidget(parent), font_(FontFromLogFont(StatusBarFont())), separator_(StatusBarSeparator()) {
+    : QWidget(parent), font_(BarFont(StatusBarFont())), separator_(StatusBarSeparator()) {
     setObjectName("StatusBar");
     setAttribute(Qt::WA_OpaquePaintEvent);
     height_ = QFontMetrics(font_).height() + 8;
@@ -94,7 +102,7 @@ bool TStatusBar::SetFont(const TLogFont& font) {
     if (!IsUsableFont(font)) {
         return false;
     }
-    font_ = FontFromLogFont(font);
+    font_ = BarFont(font);
     update();
     return true;
 }

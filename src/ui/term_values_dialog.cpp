@@ -8,6 +8,7 @@
 
 #include "construct/dialog_rules_term.h"
 #include "platform/messagebox.h"
+#include "platform/qt/screen_fit.h"
 #include "terms/term.h"
 
 namespace {
@@ -76,8 +77,23 @@ void TTermValuesDialog::UpdateTermValues() {
 }
 
 void TTermValuesDialog::PlaceAtTopRight(const QRect& mainFrame, int captionHeight) {
-    move(mainFrame.right() + 1 - frameGeometry().width() - 15,
-         mainFrame.top() + captionHeight + 15);
+    mainFrame_ = mainFrame;
+    captionHeight_ = captionHeight;
+    Place();
+}
+
+void TTermValuesDialog::Place() {
+    if (!mainFrame_) {
+        return;
+    }
+    move(mainFrame_->right() + 1 - frameGeometry().width() - 15,
+         mainFrame_->top() + captionHeight_ + 15);
+    KeepOnScreen(*this);
+}
+
+void TTermValuesDialog::showEvent(QShowEvent* event) {
+    TDialogBase::showEvent(event);
+    Place();
 }
 
 void TTermValuesDialog::ButtonPressed(int id) {

@@ -3,7 +3,9 @@
 // read-only boxes 101 and 102. The main window creates it hidden at start and keeps it until
 // it closes; until then closing it only hides it.
 
+#include <QRect>
 #include <functional>
+#include <optional>
 
 #include "ui/dialog_base.h"
 
@@ -36,14 +38,17 @@ class TTermValuesDialog : public TDialogBase {
     void SetMainWindowClosing(bool closing) { mainWindowClosing_ = closing; }
     // At the top right of the main window's frame: 15 pixels from its right edge, the
     // caption height plus 15 below its top.
+    // Kept and applied again whenever the window appears, when its size is final.
     void PlaceAtTopRight(const QRect& mainFrame, int captionHeight);
 
   protected:
     void ButtonPressed(int id) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     void Send(int command);
+    void Place();
 
     const TTermDrawing& drawing_;
     TTerm* terms_[2];
@@ -51,4 +56,6 @@ class TTermValuesDialog : public TDialogBase {
     QLineEdit* boxes_[2];
     bool shown_ = false;
     bool mainWindowClosing_ = false;
+    std::optional<QRect> mainFrame_;
+    int captionHeight_ = 0;
 };

@@ -67,9 +67,7 @@ bool TWebPage::Load(const std::string& path) {
     text_.Setup(dc_);
     document_.Context().textOutput = text_.Ready() ? &text_ : nullptr;
     core_.SetUp(dc_.Width(), dc_.Height());
-    loaded_ = LoadWithoutWindow(path, document_, *this);
-    // The window's area, which the load set as a windowless window's.
-    core_.Resize(dc_.Width(), dc_.Height());
+    loaded_ = LoadWithoutWindow(path, document_, *this, {dc_.Width(), dc_.Height()});
     ShowPrompt(0);
     repaintDue_ = true;
     return loaded_;

@@ -3,7 +3,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 #include "app_fixture.h"
@@ -15,6 +17,7 @@
 #include "model/kinds.h"
 #include "model/line.h"
 #include "model/midpoint.h"
+#include "model/name_label.h"
 #include "model/segment.h"
 #include "model/term_angle_line.h"
 #include "model/term_circle.h"
@@ -167,6 +170,42 @@ TEST_F(ConstructGuiTest, ClicksOnEmptySpaceAndOnCompoundObjects) {
     EXPECT_EQ(Last()->kind, kAngleBisector);
 }
 
+TEST_F(ConstructGuiTest, BHeldOnTheMainWindowBlinksTheBaseObjectsOnlyUntilItsRelease) {
+    TBasePoint* p = Point(200, 200);
+    window->setFocus();
+    QTest::keyPress(window.get(), Qt::Key_B);
+    QApplication::processEvents();
+    EXPECT_EQ(Mode(), 3);
+    EXPECT_TRUE(Core().blinking);
+    QTest::keyRelease(window.get(), Qt::Key_B);
+    QApplication::processEvents();
+    EXPECT_EQ(Mode(), 0);
+    EXPECT_FALSE(Core().blinking);
+    Drag({200, 200}, {260, 220});
+    EXPECT_DOUBLE_EQ(p->x, 260);
+    EXPECT_DOUBLE_EQ(p->y, 220);
+}
+
+TEST_F(ConstructGuiTest, EscapeWhileANameIsDraggedEndsTheDragAndTheNameFollowsItsPointAgain) {
+    TBasePoint* p = Point(200, 200, "A");
+    p->ShowName(true);
+    auto* label = dynamic_cast<TNameLabel*>(Last());
+    ASSERT_NE(label, nullptr);
+    Draw().RepaintNow();
+    const QPoint at(static_cast<int>(label->posX), static_cast<int>(label->posY));
+    QTest::mouseMove(&Draw(), at);
+    QTest::mousePress(&Draw(), Qt::LeftButton, {}, at);
+    QTest::mouseMove(&Draw(), at + QPoint(20, 30));
+    ASSERT_EQ(Mode(), 1);
+    Key(Qt::Key_Escape);
+    QTest::mouseRelease(&Draw(), Qt::LeftButton, {}, at + QPoint(20, 30));
+    EXPECT_EQ(Mode(), 0);
+    EXPECT_FALSE(label->flags & OF_DRAGGING);
+    const double before = label->posX;
+    Drag({200, 200}, {260, 200});
+    EXPECT_NEAR(label->posX, before + 60, 1);
+}
+
 TEST_F(ConstructGuiTest, EscapeRollsBackTheUnfinishedPolygon) {
     Point(100, 100);
     const int before = Active();
@@ -312,6 +351,25 @@ TEST_F(ConstructGuiTest, BindingRefusesRelatedLinesAndFixedLengthEnds) {
     EXPECT_EQ(Texts().back(), LoadText(571));
 }
 
+TEST_F(ConstructGuiTest, TheAngleCommandWhileTheRadiusDialogIsOpenAsksForAnAngle) {
+    Command(129);
+    ASSERT_NE(Draw().Dialogs().TermInput(), nullptr);
+    Command(139);
+    QApplication::processEvents();
+    TTermInputDialog* term = Draw().Dialogs().TermInput();
+    ASSERT_NE(term, nullptr);
+    EXPECT_TRUE(term->isVisible());
+    EXPECT_EQ(Mode(), 94);
+    Retype(term->Control<QLineEdit>(101), "-30");
+    PressButton(*term, IDOK);
+    QApplication::processEvents();
+    // The radius range would refuse the negative angle.
+    EXPECT_TRUE(Texts().empty());
+    // A term beyond a plain number leaves the angle to the term.
+    EXPECT_EQ(Mode(), kModeAngleLineZero);
+    EXPECT_EQ(Draw().Modes().Constructions().angleText, "-30");
+}
+
 TEST_F(ConstructGuiTest, ATermCircleAndTheWatchedValueFollowTheDrag) {
     TBasePoint* a = Point(100, 100, "A");
     Point(176, 100, "B");
@@ -337,6 +395,14 @@ TEST_F(ConstructGuiTest, ATermCircleAndTheWatchedValueFollowTheDrag) {
     ASSERT_NE(values, nullptr);
     EXPECT_TRUE(values->Shown());
     EXPECT_EQ(Mode(), 0);
+    // At the top right of the main window, as far as the screen reaches.
+    const QRect mainFrame = window->frameGeometry();
+    const QRect area = values->screen()->availableGeometry();
+    const QRect frame = values->frameGeometry();
+    EXPECT_EQ(frame.right(), std::min(mainFrame.right() - 15, area.right()));
+    EXPECT_GT(frame.top(), mainFrame.top());
+    EXPECT_LT(frame.top(), mainFrame.top() + 80);
+    EXPECT_TRUE(area.contains(frame));
     const QString before = values->Control<QLineEdit>(101)->text();
     EXPECT_EQ(before.trimmed(), "2.011");
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
 
-#include "app_fixture.h"
 #include "construct/hit_list.h"
+#include "drawing_mode_fixture.h"
 #include "files/drawing_files.h"
-#include "platform/qt/qt_image_dc.h"
 #include "support/every_class_drawing.h"
 #include "support/gui_actions.h"
 #include "support/screen_grab.h"
@@ -15,22 +15,9 @@ namespace {
 // Drags every draggable object of a drawing that holds every class, in a seeded order to
 // seeded places; after each drag the screen must hold exactly what a repaint of the whole
 // window draws, in both drawing modes.
-class DragDebrisTest : public ::testing::TestWithParam<int>, public TAppFixture {
+class DragDebrisTest : public TDrawingModeTest {
   protected:
-    void SetUp() override {
-        Start();
-        settings.drawMode = GetParam();
-        Core().SetDrawMode(false);
-        BuildEveryClass(document.Drawing());
-        Draw().RepaintNow();
-    }
-    QImage FullRepaint() {
-        TQtImageDC dc(Draw().width(), Draw().height(), Draw().logicalDpiX());
-        document.Context().ApplyDisplayMode(dc);
-        Core().Paint(dc);
-        return dc.Image();
-    }
-    // A place where a press grabs only that object, if there is one.
+    // A place where a press grabs that object, if there is one.
     std::optional<QPoint> GripOf(std::int16_t number) {
         TDrawing& d = document.Drawing();
         TGeoObject* object = d.ObjectByNumber(number);
@@ -40,7 +27,7 @@ class DragDebrisTest : public ::testing::TestWithParam<int>, public TAppFixture 
                     continue;
                 }
                 const THitList hits = FindHits(d, x, y, kDragCategory);
-                if (hits.numbers.size() == 1 && hits.numbers.front() == number) {
+                if (!hits.Empty() && SmallestKindHit(d, hits) == number) {
                     return QPoint(x, y);
                 }
             }
@@ -74,12 +61,14 @@ class DragDebrisTest : public ::testing::TestWithParam<int>, public TAppFixture 
 };
 
 TEST_P(DragDebrisTest, AfterEveryDragTheScreenEqualsAFullRepaint) {
+    BuildEveryClass(document.Drawing());
+    Draw().RepaintNow();
     ASSERT_EQ(ScreenOf(Draw()), FullRepaint());
     std::mt19937 random(20261225);
     std::uniform_int_distribution<int> offset(-60, 60);
     std::vector<std::int16_t> numbers = Draggables();
     ASSERT_GE(numbers.size(), 12u);
-    int dragged = 0;
+    std::set<int> kinds;
     for (int round = 0; round < 2; ++round) {
         std::shuffle(numbers.begin(), numbers.end(), random);
         for (const std::int16_t number : numbers) {
@@ -89,7 +78,7 @@ TEST_P(DragDebrisTest, AfterEveryDragTheScreenEqualsAFullRepaint) {
             }
             const QPoint to = *grip + QPoint(offset(random), offset(random));
             DragOn(Draw(), *grip, to, 5);
-            ++dragged;
+            kinds.insert(document.Drawing().ObjectByNumber(number)->kind);
             const QImage screen = ScreenOf(Draw());
             const QImage full = FullRepaint();
             ASSERT_EQ(Differing(screen, full), 0)
@@ -98,8 +87,8 @@ TEST_P(DragDebrisTest, AfterEveryDragTheScreenEqualsAFullRepaint) {
                 << grip->y() << " to " << to.x() << "," << to.y();
         }
     }
-    // Every object was grabbed in each round but the circle's label, which lies on its circle.
-    EXPECT_GE(dragged, 2 * (static_cast<int>(numbers.size()) - 1));
+    // Every kind was dragged but the circle's name, which lies on its circle.
+    EXPECT_EQ(kinds, (std::set<int>{10, 30, 40, 52, 72, 73, 74, 76, 79, 81, 82}));
 }
 
 TEST_P(DragDebrisTest, DraggingThePointOnThalesCircleLeavesNoTrailOfItsAngleMeasure) {
@@ -126,10 +115,7 @@ TEST_P(DragDebrisTest, DraggingThePointOnThalesCircleLeavesNoTrailOfItsAngleMeas
     EXPECT_EQ(Differing(ScreenOf(Draw()), FullRepaint()), 0);
 }
 
-std::string ModeName(const ::testing::TestParamInfo<int>& mode) {
-    return mode.param == 2 ? "Opaque" : "ExclusiveOr";
-}
-
-INSTANTIATE_TEST_SUITE_P(BothDrawingModes, DragDebrisTest, ::testing::Values(2, 0), ModeName);
+INSTANTIATE_TEST_SUITE_P(BothDrawingModes, DragDebrisTest, ::testing::Values(2, 0),
+                         DrawingModeName);
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <fstream>
+#include <sstream>
 
 #include "app_fixture.h"
 #include "model/circle.h"
@@ -22,6 +24,7 @@
 #include "ui/coord_system_dialog.h"
 #include "ui/object_choice_dialog.h"
 #include "ui/ready_dialog.h"
+#include "ui/term_input_dialog.h"
 #include "ui/tool_bar.h"
 
 namespace {
@@ -185,6 +188,24 @@ TEST_F(EditGuiTest, RestyleTakesLineFormFourAndColourTwelveAndCompactsThePensAft
     EXPECT_EQ(document.Styles().pens.Entry(segment->pen).WidthX(), 3);
 }
 
+TEST_F(EditGuiTest, RestyleKeepsTheFormAndColourChoicesWhenAnotherPageIsShown) {
+    Command(122);
+    Click(100, 100);
+    Click(300, 100);
+    TGeoObject* segment = Last();
+    Command(119);
+    ToolButton(3, 4);
+    ToolButton(3, 12);
+    TToolBar& bar = window->ToolBar();
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.TabRect(1).center());
+    QApplication::processEvents();
+    ASSERT_EQ(bar.GetPage(), 1);
+    ASSERT_EQ(Mode(), 119);
+    Click(200, 100);
+    EXPECT_EQ(segment->penWidth, 3);
+    EXPECT_EQ(segment->colour, 3);
+}
+
 TEST_F(EditGuiTest, AnUnchangedDrawingIsClearedWithoutAQuestion) {
     Point(100, 100);
     document.MarkUnchanged();
@@ -262,6 +283,68 @@ TEST_F(LocusGuiTest, ShiftClickTwoMorePointsAndOkayFertigRecordThreeTracksInOneD
     ASSERT_EQ(Loci().size(), 3u);
     for (TLocusLine* line : Loci()) {
         EXPECT_GT(line->Points().Size(), 3u);
+    }
+}
+
+TEST_F(LocusGuiTest, EscapeDuringTheRecordingDragKeepsOpaqueDrawingInTheSettingsFile) {
+    Command(158);
+    ClickPoint(midpoints[0]);
+    ASSERT_EQ(document.Context().locusState, 3);
+    QTest::mouseMove(&Draw(), At(base));
+    QTest::mousePress(&Draw(), Qt::LeftButton, {}, At(base));
+    QTest::mouseMove(&Draw(), At(base) + QPoint(0, 30));
+    ASSERT_EQ(document.Context().locusState, 4);
+    Key(Qt::Key_Escape);
+    QTest::mouseRelease(&Draw(), Qt::LeftButton, {}, At(base) + QPoint(0, 30));
+    document.MarkUnchanged();
+    ASSERT_TRUE(window->close());
+    std::ifstream in(dir.File("ORTHEX.INI"), std::ios::binary);
+    std::stringstream ini;
+    ini << in.rdbuf();
+    // The key is written in CP1252; its tail is enough to find it in the user's section.
+    const std::string text = ini.str();
+    const std::size_t user = text.find("[USER]");
+    ASSERT_NE(user, std::string::npos);
+    const std::size_t key = text.find("schungen_vermeiden=", user);
+    ASSERT_NE(key, std::string::npos);
+    EXPECT_EQ(text.substr(key, 20), "schungen_vermeiden=1");
+}
+
+TEST_F(LocusGuiTest, ReplayDescriptionAndANewTextBoxCloseTheWindowOfTheModeTheyEnd) {
+    for (const int command : {151, 92, 90}) {
+        SCOPED_TRACE(command);
+        const auto answer = [command] {
+            if (command == 92) {
+                AnswerDialog<TConstructionTextDialog>(
+                    [](TConstructionTextDialog& dialog) { PressButton(dialog, IDCANCEL); });
+            } else if (command == 90) {
+                AnswerDialog<TCommentDialog>(
+                    [](TCommentDialog& dialog) { PressButton(dialog, IDCANCEL); });
+            }
+        };
+        // Replay stays in its own mode; the others end with their dialog.
+        const auto after = [this, command] {
+            EXPECT_EQ(Mode(), command == 151 ? 151 : 0);
+            Key(Qt::Key_Escape);
+        };
+        Command(158);
+        ClickPoint(midpoints[0], Qt::ShiftModifier);
+        auto* ready = window->findChild<TReadyDialog*>();
+        ASSERT_NE(ready, nullptr);
+        ASSERT_TRUE(ready->isVisible());
+        answer();
+        Command(command);
+        EXPECT_FALSE(ready->isVisible());
+        EXPECT_EQ(document.Context().locusState, 0);
+        after();
+
+        Command(129);
+        ASSERT_NE(Draw().Dialogs().TermInput(), nullptr);
+        answer();
+        Command(command);
+        EXPECT_TRUE(Draw().Dialogs().TermInput() == nullptr ||
+                    !Draw().Dialogs().TermInput()->isVisible());
+        after();
     }
 }
 
@@ -377,10 +460,10 @@ TEST_F(EditGuiTest, KoordSystemShowsAHiddenSystemWithGridPointsEveryFiveCentimet
     AnswerDialog<TCoordSystemDialog>([](TCoordSystemDialog& dialog) {
         auto* grid = dialog.Control<QCheckBox>(102);
         EXPECT_EQ(grid->checkState(), Qt::PartiallyChecked);
-        QTest::mouseClick(dialog.Control<QCheckBox>(101), Qt::LeftButton);
+        ClickMark(dialog.Control<QCheckBox>(101));
         EXPECT_EQ(grid->checkState(), Qt::Unchecked);
-        QTest::mouseClick(grid, Qt::LeftButton);
-        QTest::mouseClick(dialog.Control<QRadioButton>(110), Qt::LeftButton);
+        ClickMark(grid);
+        ClickMark(dialog.Control<QRadioButton>(110));
         PressButton(dialog, IDOK);
     });
     Command(241);

@@ -45,7 +45,7 @@ TEST_F(FileCommandsTest, SaveNewAndLoadMakeARoundTripThroughTheFileDialog) {
     EXPECT_EQ(document.geoFileName, saved);
     EXPECT_FALSE(document.Changed());
     EXPECT_FALSE(document.untitled);
-    EXPECT_NE(window->windowTitle().toStdString().find("FIGUR.GEO"), std::string::npos);
+    EXPECT_NE(window->windowTitle().toStdString().find("figur.geo"), std::string::npos);
 
     // New on a saved drawing asks nothing.
     Choose(101);
@@ -231,13 +231,14 @@ TEST_F(FileCommandsTest, SaveAsWebPageWithoutTheBundleBesideTheProgramSaysWhatIs
     ClickPoint(100, 100);
     const std::string nameBefore = document.geoFileName;
     std::string typeShown;
-    // The third type is the web page; no bundle lies beside the test program.
+    // The fourth type is the web page; no bundle lies beside the test program.
     AnswerNextDialog<TFileDialog>([this, &typeShown](TFileDialog& dialog) {
         auto* box = dialog.Control<QLineEdit>(100);
         box->selectAll();
         QTest::keyClicks(box, QString::fromStdString(dir.File("seite")));
         auto* types = dialog.Control<QComboBox>(104);
         types->setFocus();
+        QTest::keyClick(types, Qt::Key_Down);
         QTest::keyClick(types, Qt::Key_Down);
         QTest::keyClick(types, Qt::Key_Down);
         typeShown = types->currentText().toStdString();

@@ -9,10 +9,17 @@
 #include <string>
 
 #include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTimer>
+
+#include "app/help_key_hook.h"
 
 namespace {
 
@@ -141,6 +148,58 @@ TEST_F(HelpViewerTest, RereadsTheFileWhenItChanges) {
     ASSERT_TRUE(viewer.ShowTopic(122));
     EXPECT_TRUE(Shown(viewer).contains("Neuer Text."));
     EXPECT_FALSE(viewer.ShowContents());  // 161 is gone from the new file
+}
+
+// F1 in a modal window: the help comes in front with the focus and takes clicks (a click sent
+// through the platform, which drops it on a window a modal one blocks); it stays open after the
+// dialog ends.
+TEST_F(HelpViewerTest, HelpAskedForInAModalDialogIsInFrontAndTakesInput) {
+    QWidget main;
+    main.setGeometry(20, 20, 600, 400);
+    main.show();
+    THelpViewer viewer(path_, &main);
+    QDialog dialog(&main);
+    dialog.setWindowTitle("Dialog");
+    bool active = false;
+    bool contentsClicked = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        ASSERT_TRUE(viewer.ShowTopic(122));
+        QApplication::processEvents();
+        active = QApplication::activeWindow() == &viewer;
+        auto* contents = viewer.findChild<QPushButton*>("contents");
+        const QPoint at = contents->mapTo(&viewer, contents->rect().center());
+        QTest::mouseClick(viewer.windowHandle(), Qt::LeftButton, {}, at);
+        QApplication::processEvents();
+        contentsClicked = viewer.CurrentTopic() == 161;
+        dialog.reject();
+    });
+    dialog.exec();
+    EXPECT_TRUE(active);
+    EXPECT_TRUE(contentsClicked);
+    QApplication::processEvents();
+    EXPECT_TRUE(viewer.isVisible()) << "the help stays when the dialog ends";
+    EXPECT_EQ(viewer.parentWidget(), &main);
+    const QRect area = viewer.screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(viewer.frameGeometry()));
+}
+
+// F1 in the windows the platform builds asks for the running command's help; the program's own
+// dialogs answer it themselves.
+TEST(HelpKeyHook, F1InAMessageBoxAsksForHelp) {
+    int asked = 0;
+    THelpKeyHook hook([&] { ++asked; });
+    QMessageBox box(QMessageBox::Question, "Achtung !", "Text", QMessageBox::Ok);
+    QTimer::singleShot(0, &box, [&] {
+        QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget()
+                                                               : static_cast<QWidget*>(&box),
+                        Qt::Key_F1);
+        box.accept();
+    });
+    box.exec();
+    EXPECT_EQ(asked, 1);
+    QWidget plain;
+    QTest::keyClick(&plain, Qt::Key_F1);
+    EXPECT_EQ(asked, 1) << "only in dialogs";
 }
 
 }  // namespace

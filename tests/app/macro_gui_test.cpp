@@ -15,8 +15,10 @@
 #include "model/base_point.h"
 #include "model/drawing.h"
 #include "model/kinds.h"
+#include "platform/strings.h"
 #include "support/gui_actions.h"
 #include "support/screen_grab.h"
+#include "ui/construction_text_dialog.h"
 #include "ui/macro_texts_dialog.h"
 #include "ui/object_choice_dialog.h"
 #include "ui/ready_dialog.h"
@@ -233,6 +235,40 @@ TEST_F(MacroGuiTest, OkayTwiceWithNothingPickedDropsTheMacroSilently) {
     EXPECT_EQ(Core().state.commandMode, 0);
     EXPECT_FALSE(window->Ready()->isVisible());
     EXPECT_EQ(window->Menu().Popup(5)->actions().size(), entries);
+}
+
+TEST_F(MacroGuiTest, TheConstructionDescriptionDuringARecordingCancelsIt) {
+    Point(100, 100);
+    Choose(141);
+    Click(100, 100);
+    ASSERT_TRUE(window->Ready()->isVisible());
+    AnswerDialog<TConstructionTextDialog>(
+        [](TConstructionTextDialog& dialog) { PressButton(dialog, IDCANCEL); });
+    Choose(92);
+    EXPECT_FALSE(window->Ready()->isVisible());
+    EXPECT_EQ(macroList.Count(), 0);
+    EXPECT_EQ(Core().state.commandMode, 0);
+}
+
+TEST_F(MacroGuiTest, AThirtyFirstMacroIsRefusedBeforeItsRecordingStarts) {
+    for (int i = 0; i < 30; ++i) {
+        macroList.AddMenuEntry(macroList.Create("M" + std::to_string(i), ""));
+    }
+    const int entries = window->Menu().Popup(5)->actions().size();
+    Point(100, 100);
+    Choose(141);
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(messages.boxes[0].text, LoadText(760));
+    EXPECT_EQ(macroList.Count(), 30);
+    EXPECT_EQ(Core().state.commandMode, 0);
+    EXPECT_FALSE(window->Ready()->isVisible());
+    EXPECT_EQ(window->Menu().Popup(5)->actions().size(), entries);
+
+    // Once one is deleted, the next recording gets the free entry.
+    macroList.Remove(0);
+    Choose(141);
+    EXPECT_EQ(Core().state.commandMode, 141);
+    EXPECT_NE(macroList.At(macroList.Count() - 1)->commandNumber, 0);
 }
 
 }  // namespace

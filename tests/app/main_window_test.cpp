@@ -201,8 +201,8 @@ TEST_F(MainWindowTest, MenuProfileGreysItemsAndHidesButtonsLeavingTheLargestGap)
 
 TEST_F(MainWindowTest, TitleFollowsTheFileNameCutTo78Characters) {
     Start();
-    window->SetTitle("c:\\geo\\dreieck.geo");
-    EXPECT_EQ(window->windowTitle(), "ORTHEX - [ C:\\GEO\\DREIECK.GEO ]");
+    window->SetTitle("/home/lehrer/Mein Dreieck.geo");
+    EXPECT_EQ(window->windowTitle(), "ORTHEX - [ /home/lehrer/Mein Dreieck.geo ]");
     window->SetTitle("/" + std::string(99, 'a'));
     const QString title = window->windowTitle();
     ASSERT_TRUE(title.endsWith(" ]"));
@@ -247,6 +247,16 @@ TEST_F(MainWindowTest, MacroCommandsRunTheirMacroOrShowItsHelp) {
     EXPECT_EQ(modes.macroHelps, std::vector<int>{1});
     EXPECT_EQ(Core().state.helpMode, 0);
     EXPECT_TRUE(modes.commands.empty());
+}
+
+TEST_F(MainWindowTest, TheMakroMenuEndsWithItsSeparatorWhileNoMacroIsLoaded) {
+    Start();
+    QMenu* menu = window->Menu().Popup(macroPopupIndex);
+    menu->popup(window->mapToGlobal(QPoint(40, 40)));
+    QApplication::processEvents();
+    ASSERT_TRUE(menu->actions().back()->isSeparator());
+    EXPECT_FALSE(menu->actionGeometry(menu->actions().back()).isEmpty());
+    menu->close();
 }
 
 TEST_F(MainWindowTest, KeysGivenToTheMainWindowReachTheDrawingWindow) {

@@ -4,11 +4,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "app_fixture.h"
+#include "drawing_mode_fixture.h"
 #include "model/base_point.h"
 #include "model/drawing.h"
 #include "model/segment.h"
-#include "platform/qt/qt_image_dc.h"
 #include "platform/qt/qt_message_box.h"
 #include "support/gui_actions.h"
 #include "support/screen_grab.h"
@@ -18,14 +17,8 @@ namespace {
 
 // What the user sees of the drawing window right after commands, clicks, moves and blink
 // steps, in the opaque drawing mode (2) and the exclusive-or mode (0).
-class ScreenTest : public ::testing::TestWithParam<int>, public TAppFixture {
+class ScreenTest : public TDrawingModeTest {
   protected:
-    void SetUp() override {
-        Start();
-        settings.drawMode = GetParam();
-        Core().SetDrawMode(false);
-        Draw().RepaintNow();
-    }
     TDrawing& Drawing() { return document.Drawing(); }
     void Command(int command) {
         window->Command(command);
@@ -43,13 +36,6 @@ class ScreenTest : public ::testing::TestWithParam<int>, public TAppFixture {
     }
     bool Shows(int x, int y) { return DarkAt(ScreenOf(Draw()), x, y); }
     bool Marked(int x, int y) { return (ScreenOf(Draw()).pixel(x, y) & 0xFFFFFFu) != 0xFFFFFFu; }
-    // The picture a repaint of the whole window draws now.
-    QImage FullRepaint() {
-        TQtImageDC dc(Draw().width(), Draw().height(), Draw().logicalDpiX());
-        document.Context().ApplyDisplayMode(dc);
-        Core().Paint(dc);
-        return dc.Image();
-    }
     // Watches the screen for a while; true when the pixel was seen dark and seen light.
     std::pair<bool, bool> WatchBlinking(int x, int y) {
         bool dark = false;
@@ -193,10 +179,6 @@ TEST_P(ScreenTest, AMessageBoxOverTheWindowLeavesTheDrawingOnTheScreen) {
     EXPECT_EQ(ScreenOf(Draw()), before);
 }
 
-std::string ModeName(const ::testing::TestParamInfo<int>& mode) {
-    return mode.param == 2 ? "Opaque" : "ExclusiveOr";
-}
-
-INSTANTIATE_TEST_SUITE_P(BothDrawingModes, ScreenTest, ::testing::Values(2, 0), ModeName);
+INSTANTIATE_TEST_SUITE_P(BothDrawingModes, ScreenTest, ::testing::Values(2, 0), DrawingModeName);
 
 }  // namespace

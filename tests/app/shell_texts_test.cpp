@@ -48,15 +48,14 @@ TEST(MainMenuTable, EveryItemHasOneAccessKey) {
     }
 }
 
-TEST(WindowTitle, NamesTheFileInUpperCaseCutTo78Characters) {
+TEST(WindowTitle, NamesTheFileAsSpelledCutTo78Characters) {
     EXPECT_EQ(WindowTitle(""), "ORTHEX");
-    EXPECT_EQ(WindowTitle("c:\\geo\\dreieck.geo"), "ORTHEX - [ C:\\GEO\\DREIECK.GEO ]");
-    EXPECT_EQ(WindowTitle("/home/jörg/übung.geo"), "ORTHEX - [ /HOME/JÖRG/ÜBUNG.GEO ]");
+    EXPECT_EQ(WindowTitle("/home/lehrer/Geometrie/Mein Dreieck.geo"),
+              "ORTHEX - [ /home/lehrer/Geometrie/Mein Dreieck.geo ]");
+    EXPECT_EQ(WindowTitle("/home/jörg/Übung.GEO"), "ORTHEX - [ /home/jörg/Übung.GEO ]");
     const std::string title = WindowTitle("/" + std::string(99, 'x'));
     EXPECT_EQ(title.size(), 78u + 2);
     EXPECT_EQ(title.substr(0, 12), "ORTHEX - [ /");
-    // Letters outside Windows-1252 stay as they are.
-    EXPECT_EQ(UpperCaseText("łódź"), "łÓDź");
 }
 
 }  // namespace

@@ -236,6 +236,17 @@ try {
           "touch: the point did not follow the finger");
     await page.close();
 
+    // --size gives the page's drawing area, as it gives the picture's.
+    const small = path.join(work, "SMALL.html");
+    execFileSync(orthex, ["--export", samples[0], small, "--size", "640x480"], { stdio: "pipe" });
+    const sized = await openPage(browser, small);
+    const area = await sized.evaluate(() => {
+      const c = document.getElementById("drawing");
+      return { w: c.width, h: c.height, loaded: window.orthexPage.status().loaded };
+    });
+    check(area.w === 640 && area.h === 480 && area.loaded, `--size: ${JSON.stringify(area)}`);
+    await sized.close();
+
     // A damaged drawing: the page shows the program's message instead of a blank page.
     const damaged = path.join(work, "DAMAGED.html");
     const html = fs.readFileSync(pageFile, "utf8")

@@ -177,12 +177,14 @@ std::vector<TCase> Cases() {
         {kBasePoint, Nothing},    {kAngle, Nothing},   {kPointLabel, Nothing},
         {kAngleMeasure, Nothing}, {kTextBox, textBox}, {kBaseLine, baseLine},
         {kBaseCircle, baseCircle}};
-    for (const auto& [kind, setUp] : drags) {
-        cases.push_back({"drag of kind " + std::to_string(kind), setUp, [kind](TSampleWindow& w) {
-                             if (const auto from = w.GrabPlace(kind)) {
-                                 w.Drag(*from, {from->x + 17, from->y + 11});
-                             }
-                         }});
+    for (const auto& drag : drags) {
+        const int kind = drag.first;
+        cases.push_back(
+            {"drag of kind " + std::to_string(kind), drag.second, [kind](TSampleWindow& w) {
+                 if (const auto from = w.GrabPlace(kind)) {
+                     w.Drag(*from, {from->x + 17, from->y + 11});
+                 }
+             }});
     }
     cases.push_back({"drag there and back", Nothing, [](TSampleWindow& w) {
                          if (const auto from = w.GrabPlace(kBasePoint)) {

@@ -35,6 +35,13 @@ class ConstructionsTest : public ::testing::Test, public TModesFixture {
         }
         return n;
     }
+    // Command 155 on the points at (200, 100), (100, 100) and (100, 200).
+    void MeasureTheAngle() {
+        core.Command(155);
+        Click(200, 100);
+        Click(100, 100);
+        Click(100, 200);
+    }
     void Drag(int fromX, int fromY, int toX, int toY) {
         Move(fromX, fromY);
         Press(fromX, fromY);
@@ -291,18 +298,24 @@ TEST_F(ConstructionsTest, AnAngleIsMeasuredOnce) {
     Point(200, 100);
     Point(100, 100);
     Point(100, 200);
-    core.Command(155);
-    Click(200, 100);
-    Click(100, 100);
-    Click(100, 200);
+    MeasureTheAngle();
     EXPECT_EQ(Last()->kind, kAngleMeasure);
     EXPECT_EQ(CountKind(kAngle), 1);
-    core.Command(155);
-    Click(200, 100);
-    Click(100, 100);
-    Click(100, 200);
+    MeasureTheAngle();
     EXPECT_EQ(BoxTexts(), std::vector<int>{541});
     EXPECT_EQ(CountKind(kAngle), 1);
+}
+
+TEST_F(ConstructionsTest, MeasuringAHiddenAngleShowsTheAngle) {
+    TBasePoint* a = Point(200, 100);
+    TBasePoint* s = Point(100, 100);
+    TBasePoint* c = Point(100, 200);
+    auto* angle = Make<TAngle>(a->Number(), s->Number(), c->Number());
+    angle->SetVisible(false);
+    MeasureTheAngle();
+    ASSERT_EQ(Last()->kind, kAngleMeasure);
+    EXPECT_EQ(CountKind(kAngle), 1);
+    EXPECT_TRUE(angle->IsShown());
 }
 
 TEST_F(ConstructionsTest, TriangleSidesAreMadeOrReused) {

@@ -23,6 +23,14 @@ class DragBindingTest : public ::testing::Test, public TModesFixture {
     T* Make(Args... args) {
         return Drawing().Add(std::make_unique<T>(Drawing(), args..., true));
     }
+    // Presses on the text of the measure; gives back where.
+    TPoint PressOnText(const TDistanceMeasure& measure) {
+        const TRealPoint at = measure.TextCentre();
+        const TPoint p{static_cast<int>(at.x), static_cast<int>(at.y)};
+        Move(p.x, p.y);
+        Press(p.x, p.y);
+        return p;
+    }
     void Drag(int fromX, int fromY, int toX, int toY) {
         Move(fromX, fromY);
         Press(fromX, fromY);
@@ -75,10 +83,7 @@ TEST_F(DragBindingTest, AMeasureIsMovedInModeOneAndKeepsItsPlace) {
     TBasePoint* b = Point(300, 100);
     auto* measure = Make<TDistanceMeasure>(a->Number(), b->Number());
     const TRealPoint at = measure->TextCentre();
-    const int x = static_cast<int>(at.x);
-    const int y = static_cast<int>(at.y);
-    Move(x, y);
-    Press(x, y);
+    const auto [x, y] = PressOnText(*measure);
     EXPECT_EQ(Mode(), 1);
     EXPECT_EQ(host.cursor, TCursorShape::Hand);
     Move(x + 30, y + 40);
@@ -87,6 +92,31 @@ TEST_F(DragBindingTest, AMeasureIsMovedInModeOneAndKeepsItsPlace) {
     EXPECT_NEAR(measure->TextCentre().x, at.x + 30, 1);
     EXPECT_NEAR(measure->TextCentre().y, at.y + 40, 1);
     EXPECT_DOUBLE_EQ(a->x, 100);
+}
+
+TEST_F(DragBindingTest, EscapeOrARightClickWhileAMeasureIsDraggedEndsItsDrag) {
+    for (const bool escape : {true, false}) {
+        SCOPED_TRACE(escape);
+        TBasePoint* a = Point(100, 100);
+        TBasePoint* b = Point(300, 100);
+        auto* measure = Make<TDistanceMeasure>(a->Number(), b->Number());
+        const auto [x, y] = PressOnText(*measure);
+        ASSERT_EQ(Mode(), 1);
+        Move(x + 20, y + 30);
+        if (escape) {
+            core.Escape();
+        } else {
+            core.RightDown({x + 20, y + 30, 0});
+        }
+        Release(x + 20, y + 30);
+        EXPECT_EQ(Mode(), 0);
+        EXPECT_FALSE(measure->flags & OF_DRAGGING);
+        // The measure follows its points again.
+        Drag(100, 100, 60, 100);
+        EXPECT_DOUBLE_EQ(measure->value, 240);
+        Drawing().DeleteWithDependants(a->Number());
+        Drawing().DeleteWithDependants(b->Number());
+    }
 }
 
 TEST_F(DragBindingTest, AnAngleArcFollowsTheMouse) {

@@ -3,6 +3,7 @@
 #include "model/base_point.h"
 #include "model/circle.h"
 #include "model/coord_point.h"
+#include "model/distance_measure.h"
 #include "model/kinds.h"
 #include "model/label_factory.h"
 #include "model/line.h"
@@ -161,6 +162,41 @@ TEST_F(EditCommandsTest, HideAndShowToggleAnObjectAndTheRightDoubleClickDoesTheS
     core.RightDoubleClick({100, 100, 0});
     EXPECT_FALSE(p->IsShown());
     EXPECT_EQ(Mode(), 0);
+}
+
+TEST_F(EditCommandsTest, HidingAndShowingAMeasureLeavesTheNameOfTheMeasuredPointAlone) {
+    const TLabelFactory previous = SetLabelFactory(MakeNameLabel);
+    for (const bool labelled : {true, false}) {
+        SCOPED_TRACE(labelled);
+        TBasePoint* a = Point(100, labelled ? 100 : 450);
+        TBasePoint* b = Point(300, labelled ? 100 : 450);
+        if (labelled) {
+            a->ShowName(true);
+        }
+        auto* measure = Drawing().Add(
+            std::make_unique<TDistanceMeasure>(Drawing(), a->Number(), b->Number(), true));
+        const int count = Drawing().Count();
+        const TRealPoint at = measure->TextCentre();
+        core.Command(112);
+        Click(static_cast<int>(at.x), static_cast<int>(at.y));
+        ASSERT_FALSE(measure->IsShown());
+        EXPECT_EQ((a->flags & OF_LABELLED) != 0, labelled);
+        core.KeyDown('A', MK_CONTROL);
+        ASSERT_TRUE(measure->IsShown());
+        EXPECT_EQ((a->flags & OF_LABELLED) != 0, labelled);
+        EXPECT_FALSE(b->flags & OF_LABELLED);
+        // Measuring the same points again brings the hidden measure back.
+        measure->SetVisible(false);
+        host.boxes.clear();
+        core.Command(156);
+        Click(static_cast<int>(a->x), static_cast<int>(a->y));
+        Click(static_cast<int>(b->x), static_cast<int>(b->y));
+        EXPECT_EQ(BoxTexts(), std::vector<int>{575});
+        EXPECT_TRUE(measure->IsShown());
+        EXPECT_EQ((a->flags & OF_LABELLED) != 0, labelled);
+        EXPECT_EQ(Drawing().Count(), count);
+    }
+    SetLabelFactory(previous);
 }
 
 TEST_F(EditCommandsTest, DoubleClickNamesTheObjectOrTheOwnerOfItsLabel) {

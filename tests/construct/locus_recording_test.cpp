@@ -128,6 +128,30 @@ TEST_F(LocusRecordingTest, EscapeOrAnotherCommandBeforeTheDragLeavesTheLineUnrec
     }
 }
 
+TEST_F(LocusRecordingTest, EscapeOrARightClickDuringTheRecordingDragRestoresTheDrawingMode) {
+    for (const bool escape : {true, false}) {
+        core.Command(158);
+        ClickMidpoint(0);
+        const TRealPoint p = base->Position();
+        const int x = static_cast<int>(p.x);
+        const int y = static_cast<int>(p.y);
+        Move(x, y);
+        Press(x, y);
+        Move(x, y + 30);
+        ASSERT_EQ(Locus(), 4);
+        ASSERT_EQ(settings.drawMode, 1);
+        if (escape) {
+            core.Escape();
+        } else {
+            core.RightDown({x, y + 30, 0});
+        }
+        EXPECT_EQ(Locus(), 0);
+        EXPECT_EQ(settings.drawMode, 2);
+        EXPECT_EQ(host.dc.GetROP2(), R2_COPYPEN);
+        Release(x, y + 30);
+    }
+}
+
 TEST_F(LocusRecordingTest, EscapeOrAnotherModeWhileChoosingHidesOkayFertig) {
     for (const bool escape : {true, false}) {
         core.Command(158);

@@ -12,7 +12,37 @@
 
 namespace {
 
-class ModeMachineTest : public ::testing::Test, public TModesFixture {};
+class ModeMachineTest : public ::testing::Test, public TModesFixture {
+  protected:
+    // Starts a command that asks for a value first and gives it: a length of 2, a radius of 2
+    // or an angle of 35.
+    void GiveValue(int command) {
+        if (command == 128) {
+            dialogs.constants.push_back("2");
+            core.Command(command);
+            return;
+        }
+        core.Command(command);
+        ASSERT_TRUE(dialogs.AcceptTerm(Drawing(), command == 129 ? "2" : "35"));
+        core.Command(93);
+    }
+    void ClickAll(const std::vector<TPoint>& clicks, int dy = 0) {
+        for (const TPoint& p : clicks) {
+            Click(p.x, p.y + dy);
+        }
+    }
+};
+
+// The clicks of one construction of each command that asks for a value, away from the axes.
+struct TValueCommand {
+    int command;
+    std::vector<TPoint> clicks;
+};
+const TValueCommand kValueCommands[] = {
+    {128, {{100, 100}, {300, 100}}},
+    {129, {{150, 100}}},
+    {139, {{100, 100}, {300, 100}, {250, 50}}},
+};
 
 TEST(ModeTable, HoldsEveryModeWithItsPicksKindAndPrompt) {
     struct TCase {
@@ -161,6 +191,62 @@ TEST_F(ModeMachineTest, RepeatEntersTheLastModeOrRefuses) {
     core.KeyDown(VK_F3, 0);
     EXPECT_EQ(BoxTexts(), std::vector<int>{550});
     EXPECT_EQ(Mode(), 0);
+}
+
+TEST_F(ModeMachineTest, RepeatRightAfterACommandWithoutAModeRefuses) {
+    for (const int command : {118, 203, 204, 159}) {
+        SCOPED_TRACE(command);
+        core.Command(122);
+        Click(100, 100);
+        Click(200, 150);
+        ASSERT_EQ(core.state.lastCommand, 122);
+        host.answers = {IDYES};
+        core.Command(command);
+        host.boxes.clear();
+        core.KeyDown(VK_F3, 0);
+        EXPECT_EQ(BoxTexts(), std::vector<int>{550});
+        EXPECT_EQ(Mode(), 0);
+    }
+}
+
+TEST_F(ModeMachineTest, RepeatOfACommandThatAskedForAValueTakesThatValueAgain) {
+    for (const TValueCommand& c : kValueCommands) {
+        SCOPED_TRACE(c.command);
+        GiveValue(c.command);
+        ClickAll(c.clicks);
+        ASSERT_EQ(Mode(), 0);
+        const int kind = Last()->kind;
+        const std::size_t asked = dialogs.labels.size();
+        core.KeyDown(VK_F3, 0);
+        EXPECT_EQ(Mode(), c.command);
+        EXPECT_EQ(dialogs.labels.size(), asked);
+        const int before = ActiveCount();
+        ClickAll(c.clicks, 100);
+        EXPECT_GT(ActiveCount(), before);
+        EXPECT_EQ(Last()->kind, kind);
+        EXPECT_TRUE(host.boxes.empty());
+        Drawing().Clear();
+        core.SetUp(800, 600);
+    }
+}
+
+TEST_F(ModeMachineTest, ShiftRepeatOfATermCommandStartsItAgain) {
+    for (const int command : {129, 139}) {
+        SCOPED_TRACE(command);
+        core.state.repeatCommand = true;
+        GiveValue(command);
+        const std::size_t asked = dialogs.labels.size();
+        for (const TValueCommand& c : kValueCommands) {
+            if (c.command == command) {
+                ClickAll(c.clicks);
+            }
+        }
+        RunPosted();
+        EXPECT_EQ(Mode(), 94);
+        EXPECT_EQ(dialogs.labels.size(), asked + 1);
+        core.Escape();
+        EXPECT_FALSE(core.state.repeatCommand);
+    }
 }
 
 TEST_F(ModeMachineTest, UnknownAndUnavailableCommandsSayWhy) {

@@ -11,24 +11,6 @@
 
 namespace {
 
-// Runs a shell command; its exit code and what it wrote to stdout and stderr.
-int RunShell(const std::string& command, std::string* output = nullptr) {
-    std::FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (pipe == nullptr) {
-        return -1;
-    }
-    std::string text;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-        text.append(buffer, n);
-    }
-    const int status = pclose(pipe);
-    if (output != nullptr) {
-        *output = text;
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 std::string Quoted(const std::string& s) {
     return "'" + s + "'";
 }
@@ -51,8 +33,8 @@ TEST(Distribution, InstallsAWorkingOrthexWithMenuEntries) {
     TTempDir work;
     const std::string dist = LayOut(work / "Diskette");
     const std::string res = std::string(ORTHEX_INSTALL_RES) + "/dist/";
-    for (const char* name :
-         {"orthex-install", "INSTALL.INI", "orthex", "ORTHEX.INI", "ORTHEX.HLP", "LIESMICH.TXT"}) {
+    for (const char* name : {"orthex-install", "INSTALL.INI", "orthex", "orthex.svg", "ORTHEX.INI",
+                             "ORTHEX.HLP", "LIESMICH.TXT"}) {
         EXPECT_TRUE(std::filesystem::is_regular_file(dist + name)) << name;
     }
     EXPECT_TRUE(LzIsCompressed(ReadFile(dist + "ORTHEX.HLP")));
@@ -105,12 +87,13 @@ TEST(Distribution, InstallsAWorkingOrthexWithMenuEntries) {
     const std::string group = data + "/applications/orthex-Geometrie/";
     EXPECT_EQ(ReadFile(group + "ORTHEX.desktop"),
               "[Desktop Entry]\nType=Application\nName=ORTHEX\nExec=\"" + target +
-                  "orthex\"\nPath=" + work / "Mein Ziel/Orthex" +
-                  "\nCategories=X-orthex-Geometrie;\n");
+                  "orthex\"\nPath=" + work / "Mein Ziel/Orthex" + "\nIcon=" + target +
+                  "orthex.svg\nCategories=Education;Math;X-orthex-Geometrie;\n");
     EXPECT_EQ(ReadFile(group + "Liesmich.desktop"),
               "[Desktop Entry]\nType=Application\nName=Liesmich\nExec=\"xdg-open\" \"" + target +
                   "DOKU/LIESMICH.TXT\"\nPath=" + target + "DOKU" +
-                  "\nCategories=X-orthex-Geometrie;\n");
+                  "\nIcon=text-x-generic\nCategories=Education;Math;X-orthex-Geometrie;\n");
+    EXPECT_EQ(MenuFileComplaints(data), "");
 
     std::string version;
     EXPECT_EQ(RunShell("cd " + Quoted(target) + " && ./orthex --version", &version), 0);

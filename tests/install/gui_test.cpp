@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
@@ -8,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTimer>
 
 #include "install/copy_meter.h"
@@ -18,6 +20,7 @@
 #include "install/main_dlg.h"
 #include "install/qt_install_front.h"
 #include "install_fixture.h"
+#include "support/cut_texts.h"
 
 namespace {
 
@@ -43,6 +46,13 @@ QImage Render(QWidget& w) {
     image.fill(Qt::magenta);
     w.render(&image);
     return image;
+}
+
+TEST(InstallMainWindow, CoversTheScreen) {
+    TInstallMainWindow window("Orthex");
+    window.CoverScreen();
+    QApplication::processEvents();
+    EXPECT_EQ(window.geometry(), QGuiApplication::primaryScreen()->geometry());
 }
 
 TEST(InstallMainWindow, BandsFadeFromBlueToBlackUnderAWhiteTitle) {
@@ -86,7 +96,7 @@ TEST(CopyMeter, BarIsEmptyUntilBytesAreCopiedThenSplitAtTheFraction) {
     QApplication::processEvents();
     auto* bar = Child<TCopyBar>(&meter, "200");
     ASSERT_NE(bar, nullptr);
-    const QColor blue(0, 0, 128), grey(192, 192, 192), yellow(255, 255, 0);
+    const QColor blue(0, 0, 128), grey(192, 192, 192);
     EXPECT_EQ(CountColor(Render(*bar), blue), 0);
 
     meter.AdvanceBar(250);
@@ -97,7 +107,14 @@ TEST(CopyMeter, BarIsEmptyUntilBytesAreCopiedThenSplitAtTheFraction) {
     EXPECT_EQ(quarter.pixelColor(split - 1, r.bottom() - 1), blue);
     EXPECT_EQ(quarter.pixelColor(split, r.bottom() - 1), grey);
     EXPECT_NE(quarter.pixelColor(r.left() - 2, r.top()), blue);  // 4 pixels inside control 200
-    EXPECT_GT(CountColor(quarter, yellow), 5);
+    // The percentage over the grey part: whatever smoothing the font gets, its pixels differ.
+    int text = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = split; x <= r.right(); ++x) {
+            text += quarter.pixelColor(x, y) != grey;
+        }
+    }
+    EXPECT_GT(text, 5);
 
     meter.AdvanceBar(5000);  // more than "PlattenBedarf": full and stays so
     const QImage full = Render(*bar);
@@ -191,6 +208,29 @@ class TAutoAnswer : public QObject {
     QWidget* pending_ = nullptr;
 };
 
+TEST(InstallerWindows, ShowTheirTitlesAndTextsWhole) {
+    TTempDir source;
+    WriteFile(source / "INSTALL.INI",
+              "[Anwendung]\nName=Orthex\nPlattenBedarf=1\n[Verzeichnisse]\nh=HILFE\n");
+    TRecordingManager manager;
+    manager.groups = {"Zubehör"};
+    TScriptedFront front(manager);
+    TInstaller installer(front, source.Path(), source / "INSTALL.INI", {"/home/a", "/home/a/.c"});
+    ASSERT_TRUE(installer.ReadScript());
+    TMainDlg mainDlg(installer);
+    TCopyMeter meter(1000, nullptr);
+    std::vector<TInstallFile> files;
+    TScriptedBox box;
+    TIconData model(files, "Orthex", manager, box);
+    ASSERT_TRUE(model.Open());
+    TIconDataDialog iconData(model, nullptr);
+    for (QWidget* window : std::initializer_list<QWidget*>{&mainDlg, &meter, &iconData}) {
+        window->show();
+        QApplication::processEvents();
+        EXPECT_EQ(CutTexts(*window), "") << window->windowTitle().toStdString();
+    }
+}
+
 TEST(MainDlg, StartenInstallsWithTheRealDialogs) {
     TTempDir source, home, data, config;
     WriteFile(source / "Install.ini",
@@ -199,11 +239,15 @@ TEST(MainDlg, StartenInstallsWithTheRealDialogs) {
               "ORTHEX.HLP=H,1\n");
     WriteFile(source / "orthex", "programm");
     WriteFile(source / "ORTHEX.HLP", "hilfe");
+    // A fresh account: its applications folder, but no menu folders of its own yet; the system
+    // has one.
     std::filesystem::create_directories(data / "applications");
-    WriteFile(data / "desktop-directories/zubehoer.directory",
-              "[Desktop Entry]\nType=Directory\nName=Zubehör\n");
+    TTempDir system;
+    WriteFile(system / "desktop-directories/Education.directory",
+              "[Desktop Entry]\nType=Directory\nName=Education\nName[de]=Bildung\n");
 
-    TQtInstallFront front(nullptr, data.Path(), config.Path());
+    TQtInstallFront front(nullptr, data.Path(), config.Path(), {system.Path()});
+    EXPECT_EQ(front.ProgramManager().Groups(), std::vector<std::string>{"Bildung"});
     TInstaller installer(front, source.Path(), source / "Install.ini",
                          {home.Path(), home / ".config"});
     ASSERT_TRUE(installer.ReadScript());
@@ -225,9 +269,14 @@ TEST(MainDlg, StartenInstallsWithTheRealDialogs) {
               "Soll Orthex in die neu einzurichtende Gruppe \"Geometrie\" eingefügt werden?");
     EXPECT_EQ(answers.texts[1],
               "Das Programm Orthex wurde erfolgreich auf Ihrem Computer installiert.");
-    EXPECT_NE(ReadFile(data / "applications/orthex-Geometrie/ORTHEX.desktop")
-                  .find("Exec=\"" + home / "Orthex/orthex" + "\"\n"),
-              std::string::npos);
+    const std::string entry = ReadFile(data / "applications/orthex-Geometrie/ORTHEX.desktop");
+    EXPECT_NE(entry.find("Exec=\"" + home / "Orthex/orthex" + "\"\n"), std::string::npos);
+    EXPECT_NE(entry.find("\nCategories=Education;Math;"), std::string::npos);
+    EXPECT_NE(entry.find("\nIcon="), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(data / "desktop-directories/orthex-Geometrie.directory"));
+    EXPECT_TRUE(
+        std::filesystem::exists(config / "menus/applications-merged/orthex-Geometrie.menu"));
+    EXPECT_EQ(MenuFileComplaints(data.Path()), "");
 }
 
 }  // namespace

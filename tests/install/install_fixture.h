@@ -107,11 +107,13 @@ class TScriptedFront : public TInstallFront {
 // Records the commands it receives; groups and answers are set by the test.
 class TRecordingManager : public TProgramManager {
   public:
+    bool Available() const override { return available; }
     std::vector<std::string> Groups() const override { return groups; }
     bool Execute(const std::string& command) override {
         commands.push_back(command);
         return failAt < 0 || int(commands.size()) <= failAt;
     }
+    bool available = true;
     std::vector<std::string> groups;
     std::vector<std::string> commands;
     int failAt = -1;  // number of commands that succeed before one fails; -1: all succeed
@@ -134,5 +136,10 @@ class TTempDir {
 
 void WriteFile(const std::string& path, const std::string& content);
 std::string ReadFile(const std::string& path);
+// Runs a shell command; its exit code and what it wrote to stdout and stderr.
+int RunShell(const std::string& command, std::string* output = nullptr);
+// What desktop-file-validate says about every menu file below folder that is not accepted
+// silently; empty when all pass without a hint.
+std::string MenuFileComplaints(const std::string& folder);
 // Sets the modification time to the given local time.
 void SetLocalTime(const std::string& path, int year, int month, int day, int hour, int minute);

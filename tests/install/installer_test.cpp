@@ -43,15 +43,29 @@ class Flow : public testing::Test {
 };
 
 TEST_F(Flow, ScriptValuesAndProposedDirectory) {
-    Script("Name=Orthex\nPfad=C:\\Geo\\Orthex\nPlattenBedarf=100\n", "");
+    Script("Name=Orthex\nPfad=C:\\Geo\\Orthex\nPlattenBedarf=100\n", "[Verzeichnisse]\n1=DOKU\n");
     TInstaller installer = Make();
     EXPECT_TRUE(installer.ReadScript());
     EXPECT_EQ(installer.ProposedDirectory(), home / "Geo/Orthex/");
 
-    Script("Name=Orthex\n", "");
+    Script("Name=Orthex\n", "[Verzeichnisse]\n1=DOKU\n");
     EXPECT_FALSE(installer.ReadScript());
+    EXPECT_EQ(installer.ScriptFault(), "INSTALL.INI nicht gefunden oder defekt !");
     TInstaller without(front, source.Path(), "", {home.Path(), home / ".config"});
     EXPECT_FALSE(without.ReadScript());
+    EXPECT_EQ(without.ScriptFault(), "INSTALL.INI nicht gefunden oder defekt !");
+}
+
+TEST_F(Flow, AScriptWithoutSubdirectoriesIsRefusedBeforeAnythingIsMade) {
+    for (const char* rest :
+         {"[Dateien]\northex=0,1\n", "[Verzeichnisse]\n[Dateien]\northex=0,1\n"}) {
+        Script("Name=Orthex\nPlattenBedarf=1\n", rest);
+        TInstaller installer = Make();
+        EXPECT_FALSE(installer.ReadScript()) << rest;
+        EXPECT_EQ(installer.ScriptFault(),
+                  "INSTALL.INI ist unvollständig: Der Abschnitt [Verzeichnisse] fehlt oder ist "
+                  "leer.");
+    }
 }
 
 TEST_F(Flow, InstallsTablesIntoTheirDirectories) {
@@ -148,6 +162,7 @@ TEST_F(Flow, StartingAgainAfterAFailedCopyRunsAllSteps) {
 TEST_F(Flow, ProgramItemStepOutcomes) {
     struct Case {
         const char* what;
+        bool available;  // a program manager exists
         std::vector<std::string> groups;
         int answer;  // of ICON_DATA
         std::vector<std::string> captions;
@@ -155,14 +170,29 @@ TEST_F(Flow, ProgramItemStepOutcomes) {
         bool item;
     };
     const Case cases[] = {
-        {"no groups: hint instead of the dialog",
+        {"no program manager: hint instead of the dialog",
+         false,
          {},
          IDOK,
          {"Sie haben ein ziemlich neues Betriebssystem.", "Sie haben's geschafft !"},
          false,
          true},
-        {"Kein Symbol erzeugen", {"Zubehör"}, IDCANCEL, {"Sie haben's geschafft !"}, true, false},
+        {"no groups yet: the dialog offers a new one",
+         true,
+         {},
+         IDOK,
+         {"Habe ich Sie richtig verstanden?", "Sie haben's geschafft !"},
+         false,
+         true},
+        {"Kein Symbol erzeugen",
+         true,
+         {"Zubehör"},
+         IDCANCEL,
+         {"Sie haben's geschafft !"},
+         true,
+         false},
         {"Symbol erzeugen",
+         true,
          {"Zubehör"},
          IDOK,
          {"Habe ich Sie richtig verstanden?", "Sie haben's geschafft !"},
@@ -172,6 +202,7 @@ TEST_F(Flow, ProgramItemStepOutcomes) {
     for (const Case& c : cases) {
         TTempDir h;
         StandardScript("GruppenName=Orthex\nPlattenBedarf=1\n");
+        manager.available = c.available;
         manager.groups = c.groups;
         manager.commands.clear();
         front.box.shown.clear();
@@ -186,12 +217,12 @@ TEST_F(Flow, ProgramItemStepOutcomes) {
         TInstaller installer(front, source.Path(), source / "INSTALL.INI", {h.Path(), h / "cfg"});
         ASSERT_TRUE(installer.ReadScript());
         ASSERT_TRUE(installer.RunInstallation(h / "Orthex")) << c.what;
-        EXPECT_EQ(front.iconDialogs, c.groups.empty() ? 0 : 1) << c.what;
+        EXPECT_EQ(front.iconDialogs, c.available ? 1 : 0) << c.what;
         EXPECT_EQ(Captions(), c.captions) << c.what;
         EXPECT_EQ(front.box.shown.back().text, std::string(kDone) + (c.note ? kNoItemNote : ""))
             << c.what;
         EXPECT_EQ(installer.ItemCreated(), c.item) << c.what;
-        if (c.answer == IDOK && !c.groups.empty()) {
+        if (c.answer == IDOK && c.available) {
             ASSERT_EQ(manager.commands.size(), 3u);
             EXPECT_EQ(manager.commands[0], "[CreateGroup(\"Geometrie\")]\r\n");
             EXPECT_EQ(manager.commands[2],

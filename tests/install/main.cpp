@@ -3,12 +3,15 @@
 
 #include <QApplication>
 
+#include "platform/qt/interface_font.h"
+
 int main(int argc, char** argv) {
     // Listing the tests at build time runs this without the test environment.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
+    UseInterfaceFont(app);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -80,13 +80,41 @@ TEST_F(DesktopManager, GroupBecomesSubmenuAndItemADesktopFile) {
     EXPECT_NE(menu.find("<Category>X-orthex-Geometrie</Category>"), std::string::npos);
     EXPECT_EQ(ReadFile(data / "applications/orthex-Geometrie/Lies_20mich.desktop"),
               "[Desktop Entry]\nType=Application\nName=Lies mich\nExec=\"WRITE\" \"/o "
-              "p/LIES.TXT\"\nPath=/o p\nCategories=X-orthex-Geometrie;\n");
+              "p/LIES.TXT\"\nPath=/o "
+              "p\nIcon=text-x-generic\nCategories=Education;Math;X-orthex-Geometrie;\n");
 
     // A second group whose name differs only in case is the same group.
     EXPECT_TRUE(manager.Execute("[CreateGroup(\"geometrie\")]\r\n"));
     EXPECT_EQ(manager.Groups().size(), 1u);
     EXPECT_FALSE(manager.Execute("[ShowGroup(\"Andere\", 1)]\r\n"));
     EXPECT_FALSE(manager.Execute("[Reload(\"Geometrie\")]\r\n"));
+}
+
+TEST_F(DesktopManager, OffersTheUsersAndTheSystemsGroups) {
+    TTempDir local, share;
+    WriteFile(data / "desktop-directories/Spiele.directory",
+              "[Desktop Entry]\nType=Directory\nName=Meine Spiele\n");
+    WriteFile(local / "desktop-directories/Spiele.directory",
+              "[Desktop Entry]\nType=Directory\nName=Games\nName[de]=Spiele\n");
+    WriteFile(share / "desktop-directories/Education.directory",
+              "[Desktop Entry]\nName[fr]=Éducation\nName=Education\nName[de]=Bildung\n");
+    WriteFile(share / "desktop-directories/Versteckt.directory",
+              "[Desktop Entry]\nName=Versteckt\nNoDisplay=true\n");
+    WriteFile(share / "desktop-directories/Leer.directory", "[Desktop Entry]\nType=Directory\n");
+    TDesktopProgramManager withSystem{data.Path(), config.Path(), {local.Path(), share.Path()}};
+    EXPECT_TRUE(withSystem.Available());
+    EXPECT_EQ(withSystem.Groups(), (std::vector<std::string>{"Meine Spiele", "Bildung"}));
+
+    // A system group gets the merge rule that puts the item into it.
+    EXPECT_TRUE(withSystem.Execute("[CreateGroup(\"Bildung\")]"));
+    EXPECT_TRUE(withSystem.Execute("[AddItem(\"/o/orthex\", \"ORTHEX\")]"));
+    EXPECT_FALSE(std::filesystem::exists(data / "desktop-directories/Education.directory"));
+    EXPECT_NE(ReadFile(config / "menus/applications-merged/Education.menu")
+                  .find("<Category>X-Education</Category>"),
+              std::string::npos);
+    EXPECT_NE(ReadFile(data / "applications/Education/ORTHEX.desktop")
+                  .find("\nIcon=applications-science\nCategories=Education;Math;X-Education;\n"),
+              std::string::npos);
 }
 
 TEST_F(DesktopManager, ExecQuotingKeepsPathsWhole) {
@@ -174,8 +202,17 @@ TEST_F(IconData, RadiosListAndBoxFollowEachOther) {
     EXPECT_EQ(dialog.Selection(), 2);
 }
 
-TEST_F(IconData, NoGroupsEndsAtOnce) {
+TEST_F(IconData, WithoutGroupsItProposesANewOneAndWithoutAManagerItEndsAtOnce) {
     manager.groups.clear();
+    ASSERT_TRUE(dialog.Open());
+    EXPECT_TRUE(dialog.Ticked112());
+    EXPECT_EQ(dialog.NewName(), "Geometrie");
+    dialog.Click111();
+    EXPECT_EQ(dialog.Selection(), -1) << "an empty list has nothing to choose";
+    EXPECT_FALSE(dialog.CreateItems());
+    EXPECT_TRUE(manager.commands.empty());
+
+    manager.available = false;
     EXPECT_FALSE(dialog.Open());
 }
 

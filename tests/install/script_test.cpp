@@ -150,6 +150,15 @@ TEST(InstallPaths, UserPathMapsOldForms) {
     EXPECT_EQ(WindowsDirectory(nullptr, nullptr), "");
 }
 
+TEST(InstallPaths, SystemDataDirsKeepTheAbsoluteEntries) {
+    using Dirs = std::vector<std::string>;
+    EXPECT_EQ(SystemDataDirs(nullptr), (Dirs{"/usr/local/share", "/usr/share"}));
+    EXPECT_EQ(SystemDataDirs(""), (Dirs{"/usr/local/share", "/usr/share"}));
+    EXPECT_EQ(SystemDataDirs("/opt/share::relativ:/usr/share/"),
+              (Dirs{"/opt/share", "/usr/share/"}));
+    EXPECT_EQ(SystemDataDirs("relativ"), (Dirs{"/usr/local/share", "/usr/share"}));
+}
+
 TEST(InstallPaths, PatternsMediaAndNames) {
     struct Match {
         const char* pattern;

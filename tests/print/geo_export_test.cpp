@@ -91,10 +91,12 @@ TEST_F(GeoExport, FailuresGoToTheErrorStream) {
          "Datei-Lesefehler !: Die gewünschte Datei wurde nicht gefunden!\n"},
         {document.geoFileName, "a.jpg",
          "Das Bildformat von " + Path("a.jpg") +
-             " ist unbekannt; möglich sind .png, .bmp, .svg und .pdf.\n"},
+             " ist unbekannt; möglich sind .png, .bmp, .svg, .pdf, .tex und .html.\n"},
         {document.geoFileName, "datei/a.png",
          "Datei-Schreibfehler !: Die Datei konnte nicht korrekt geschrieben werden.\n"},
         {document.geoFileName, "datei/a.svg",
+         "Datei-Schreibfehler !: Die Datei konnte nicht korrekt geschrieben werden.\n"},
+        {document.geoFileName, "datei/a.tex",
          "Datei-Schreibfehler !: Die Datei konnte nicht korrekt geschrieben werden.\n"},
         {Path("fremd.geo"), "a.png", "Datei-Lesefehler !: Die Datei hat ein unbekanntes Format."},
     };

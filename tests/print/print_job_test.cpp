@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "model/model_fixture.h"
 #include "model/segment.h"
 #include "platform/printer.h"
@@ -51,7 +53,7 @@ class TFakePrinter : public TPrinter {
   public:
     explicit TFakePrinter(const TOutputState& output) : dc(output) {}
     std::vector<TPrinterEntry> Printers() const override {
-        return {{"Laser", true, false}, {"PDF-Datei", false, true}};
+        return {{"Laser", true, false, {}}, {"PDF-Datei", false, true, {}}};
     }
     TDC* BeginJob(const std::string& name, const std::string& title,
                   const std::string& pdf) override {
@@ -76,10 +78,12 @@ class TFakeProgress : public TPrintProgress {
     void Show(const std::string& t, const std::string& p, const std::string& port) override {
         shown = {t, p, port};
     }
-    bool Cancelled() override { return cancel; }
+    bool Cancelled() override { return cancel || (pressWhen && pressWhen()); }
     void Hide() override { hidden = true; }
     std::vector<std::string> shown;
     bool cancel = false;
+    // "Abbrechen" is pressed once this holds.
+    std::function<bool()> pressWhen;
     bool hidden = false;
 };
 
@@ -167,6 +171,24 @@ TEST_F(PrintJob, CancelledAndFailedJobsAreReported) {
               "'FIGUR.GEO' wurde nicht gedruckt,\nweil ein Druckerfehler aufgetreten ist.");
     EXPECT_TRUE(progress.hidden);
     EXPECT_EQ(status.back(), "Zugmodus");
+}
+
+TEST_F(PrintJob, CancelIsHonouredBetweenObjects) {
+    for (const double y : {200.0, 300.0}) {
+        auto* a = Point(100, y, false);
+        auto* b = Point(300, y, false);
+        Make<TSegment>(a->Number(), b->Number(), true);
+    }
+    // Pressed as soon as the first segment is on the page.
+    progress.pressWhen = [this] { return !printer.dc.Only("LineTo").empty(); };
+    EXPECT_EQ(PrintDrawing(drawing, printer, request, box), TPrintResult::Cancelled);
+    EXPECT_EQ(printer.aborted, 1);
+    ASSERT_FALSE(printer.dc.Only("LineTo").empty());
+    for (const auto& call : printer.dc.calls) {
+        if (call.op == "LineTo" || call.op == "MoveTo") {
+            EXPECT_EQ(call.args[1], 100) << "a later segment was drawn";
+        }
+    }
 }
 
 }  // namespace

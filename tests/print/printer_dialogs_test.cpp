@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,7 +18,9 @@ namespace {
 class TListPrinter : public TPrinter {
   public:
     std::vector<TPrinterEntry> Printers() const override {
-        return {{"Laser", false, false}, {"Tinte", true, false}, {"PDF-Datei", false, true}};
+        return {{"Laser", false, false, "Raum 12"},
+                {"Tinte", true, false, {}},
+                {"PDF-Datei", false, true, {}}};
     }
     TDC* BeginJob(const std::string&, const std::string&, const std::string&) override {
         return nullptr;
@@ -46,6 +49,10 @@ struct PrinterSetup : testing::Test {
         QTest::keyClicks(Edit(id), QString::fromUtf8(text));
     }
     void Click(int id) { QTest::mouseClick(dialog.Control<QPushButton>(id), Qt::LeftButton); }
+    // On the box itself: a short label leaves the middle of a wide check box empty.
+    static void Tick(QCheckBox* box) {
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+    }
 };
 
 TEST_F(PrinterSetup, ShowsTheDefaultPrinterAndTheFormattedValues) {
@@ -54,8 +61,9 @@ TEST_F(PrinterSetup, ShowsTheDefaultPrinterAndTheFormattedValues) {
     auto* list = dialog.Control<QComboBox>(100);
     ASSERT_EQ(list->count(), 3);
     EXPECT_EQ(list->currentText(), "Tinte");
-    EXPECT_EQ(Edit(905)->text(), "     1.000");
-    EXPECT_EQ(Edit(908)->text(), "     0.000");
+    EXPECT_EQ(list->itemText(0), "Laser an Raum 12") << "where the system knows the place";
+    EXPECT_EQ(Edit(905)->text(), "1.000");
+    EXPECT_EQ(Edit(908)->text(), "0.000");
 
     list->setCurrentIndex(2);
     Click(101);
@@ -74,6 +82,36 @@ TEST_F(PrinterSetup, OkayAndPrintStoreTheValuesAndThePrinter) {
     EXPECT_DOUBLE_EQ(settings.printMargin, 10);
     EXPECT_EQ(selection.Current(), "Laser");
     EXPECT_TRUE(box.shown.empty());
+}
+
+TEST_F(PrinterSetup, PlacementAndDescriptionAreStoredOnOkayOnly) {
+    auto* fit = dialog.Control<QCheckBox>(910);
+    auto* centre = dialog.Control<QCheckBox>(911);
+    auto* description = dialog.Control<QCheckBox>(912);
+    EXPECT_EQ(fit->text(), "An Seite anpassen");
+    EXPECT_EQ(centre->text(), "Zentrieren");
+    EXPECT_EQ(description->text(), "Konstruktionsbeschreibung mitdrucken");
+    EXPECT_FALSE(fit->isChecked() || centre->isChecked() || description->isChecked());
+
+    Tick(fit);
+    Tick(centre);
+    EXPECT_FALSE(fit->isChecked()) << "fitting centres already";
+    Tick(description);
+    Click(IDCANCEL);
+    EXPECT_EQ(settings.printPlacement, 0);
+    EXPECT_FALSE(settings.printDescription);
+
+    dialog.open();
+    Tick(fit);
+    Click(IDOK);
+    EXPECT_EQ(settings.printPlacement, 1);
+    EXPECT_TRUE(settings.printDescription);
+
+    // A new dialog shows what was stored.
+    TPrinterSetupDialog again{TDialogEnv{&box, {}}, nullptr, printer, selection, settings, {}};
+    EXPECT_TRUE(again.Control<QCheckBox>(910)->isChecked());
+    EXPECT_FALSE(again.Control<QCheckBox>(911)->isChecked());
+    EXPECT_TRUE(again.Control<QCheckBox>(912)->isChecked());
 }
 
 TEST_F(PrinterSetup, RefusedValueKeepsTheDialogOpenOnItsBox) {

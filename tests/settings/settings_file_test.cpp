@@ -181,7 +181,9 @@ TEST_F(SettingsFile, WritesEveryKeyInOrderWithItsWidth) {
               "DruckerRandbreite=         0\r\n"
               "Koordsystem_sichtbar=0\r\n"
               "Koordsystem_Typ=  1\r\n"
-              "Profilnummer=  0\r\n");
+              "Profilnummer=  0\r\n"
+              "Druckeinpassung=  0\r\n"
+              "Beschreibung_drucken=0\r\n");
 }
 
 TEST_F(SettingsFile, WrittenFormsRoundAndAlign) {
@@ -210,6 +212,8 @@ TEST_F(SettingsFile, WrittenFormsRoundAndAlign) {
         {[](auto& s) { s.coordSystemVisible = true; }, "Koordsystem_sichtbar", "1"},
         {[](auto& s) { s.coordGridSpacing = 5; }, "Koordsystem_Typ", "  5"},
         {[](auto& s) { s.profileNumber = 12; }, "Profilnummer", " 12"},
+        {[](auto& s) { s.printPlacement = 2; }, "Druckeinpassung", "  2"},
+        {[](auto& s) { s.printDescription = true; }, "Beschreibung_drucken", "1"},
     };
     for (const auto& c : cases) {
         TDisplaySettings s;

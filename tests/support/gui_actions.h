@@ -2,6 +2,7 @@
 // What a GUI test does as a user: clicks and drags in the drawing window, typing into edit
 // boxes, and answers to the modal dialog that is about to open.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,6 +44,12 @@ inline void TypeText(QWidget* box, const QString& text) {
             QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
         }
     }
+}
+
+// A click on a check box or radio button where its mark is: a box wider than its text takes
+// clicks only on the mark and the text.
+inline void ClickMark(QAbstractButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
 }
 
 inline void PressButton(const TDialogBase& dialog, int button) {

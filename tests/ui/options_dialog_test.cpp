@@ -52,10 +52,10 @@ TEST_F(OptionsDialog, ShowsTheLiveSettings) {
     settings_.drawMode = 0;
     TOptionsDialog& dialog = Open();
     EXPECT_EQ(dialog.windowTitle(), "Einstellungen für die Objekt-Darstellung");
-    EXPECT_EQ(Box(401)->text(), "     1.500");
-    EXPECT_EQ(Box(402)->text(), "         4");
-    EXPECT_EQ(Box(404)->text(), "        30");
-    EXPECT_EQ(Box(405)->text(), "     0.500");
+    EXPECT_EQ(Box(401)->text(), "1.500");
+    EXPECT_EQ(Box(402)->text(), "4");
+    EXPECT_EQ(Box(404)->text(), "30");
+    EXPECT_EQ(Box(405)->text(), "0.500");
     EXPECT_TRUE(dialog.Control<QCheckBox>(407)->isChecked());
     EXPECT_TRUE(dialog.Control<QCheckBox>(408)->isChecked());
     EXPECT_FALSE(dialog.Control<QCheckBox>(410)->isChecked());
@@ -110,8 +110,8 @@ TEST_F(OptionsDialog, DegreesAreStoredAsRadiansAndShownRoundedOnReopening) {
     EXPECT_EQ(settings_.angleArcRadius, 7.5);
     EXPECT_DOUBLE_EQ(settings_.angleTolerance, std::numbers::pi / 180);
     Open();
-    EXPECT_EQ(Box(404)->text(), "         8");
-    EXPECT_EQ(Box(405)->text(), "     1.000");
+    EXPECT_EQ(Box(404)->text(), "8");
+    EXPECT_EQ(Box(405)->text(), "1.000");
 }
 
 TEST_F(OptionsDialog, SaveButtonWritesUserAndStaysOpen) {
@@ -133,8 +133,8 @@ TEST_F(OptionsDialog, LoadButtonsFillTheDialogAndChangeTheLiveSettings) {
     settings_.pointSize = 9;
     TOptionsDialog& dialog = Open();
     Press(236);
-    EXPECT_EQ(Box(401)->text(), "     4.000");
-    EXPECT_EQ(Box(402)->text(), "         7");
+    EXPECT_EQ(Box(401)->text(), "4.000");
+    EXPECT_EQ(Box(402)->text(), "7");
     EXPECT_EQ(settings_.pointSize, 7);
     ASSERT_EQ(box_.shown.size(), 1u);
     EXPECT_EQ(box_.shown[0].text, "Die Benutzereinstellungen wurden geladen.");
@@ -142,7 +142,7 @@ TEST_F(OptionsDialog, LoadButtonsFillTheDialogAndChangeTheLiveSettings) {
 
     // No STANDARD section: the built-in defaults.
     Press(235);
-    EXPECT_EQ(Box(401)->text(), "     1.500");
+    EXPECT_EQ(Box(401)->text(), "1.500");
     EXPECT_EQ(settings_.zoomFactor, 1.5);
     ASSERT_EQ(box_.shown.size(), 2u);
     EXPECT_EQ(box_.shown[1].text,

@@ -3,10 +3,13 @@
 #include <QEvent>
 #include <QImage>
 #include <QWidget>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/cp1252.h"
 #include "platform/qt/qt_font.h"
+#include "support/screen_grab.h"
 #include "ui/mouse.h"
 #include "ui/status_bar.h"
 #include "ui/status_fields.h"
@@ -217,4 +220,35 @@ TEST_F(StatusBarTest, FontCanBeReplacedButNotByAnUnusableOne) {
     larger.height = 32;
     EXPECT_TRUE(bar->SetFont(larger));
     EXPECT_GT(bar->TextWidth("Zugmodus"), width);
+}
+
+TEST_F(StatusBarTest, LettersOfAWordStandEquallyApart) {
+    bar->SetFieldText(1, "Zugmodus");
+    const QImage screen = ScreenOf(*bar);
+    // Columns with ink in the text line, left of field 2.
+    std::vector<bool> ink;
+    for (int x = 2; x < 200; ++x) {
+        bool any = false;
+        for (int y = 5; y < bar->GetHeight() - 4; ++y) {
+            any = any || qGray(screen.pixel(x, y)) < 100;
+        }
+        ink.push_back(any);
+    }
+    std::vector<int> gaps;
+    int run = 0;
+    bool inWord = false;
+    for (bool column : ink) {
+        if (column) {
+            if (inWord && run > 0) {
+                gaps.push_back(run);
+            }
+            inWord = true;
+            run = 0;
+        } else {
+            ++run;
+        }
+    }
+    ASSERT_EQ(gaps.size(), 7u) << "eight letters apart";
+    const auto [narrowest, widest] = std::minmax_element(gaps.begin(), gaps.end());
+    EXPECT_LE(*widest - *narrowest, 1);
 }

@@ -155,8 +155,7 @@ TEST_F(TextDialogs, ConstructionTextBracketsHiddenAndMissingObjects) {
 struct CoordSystemDialog : TextDialogs {
     TOrigin& Origin() { return *dynamic_cast<TOrigin*>(drawing.At(0)); }
     void Click(const TDialogBase& dialog, int id) {
-        QTest::mouseClick(dialog.findChild<QAbstractButton*>(TDialogBase::ControlName(id)),
-                          Qt::LeftButton);
+        ClickMark(dialog.findChild<QAbstractButton*>(TDialogBase::ControlName(id)));
     }
     static Qt::CheckState Grid(const TDialogBase& dialog) {
         return dialog.Control<QCheckBox>(102)->checkState();

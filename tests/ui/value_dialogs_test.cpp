@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <string>
@@ -254,6 +257,24 @@ TEST_F(WatchedDialog, ReferencesGoToTheTermBoxThatHadTheFocusLast) {
     EXPECT_EQ(dialog->TargetBox(), 120);
 }
 
+TEST_F(WatchedDialog, AfterAClickInTheDrawingTheReferencedBoxHasTheKeyboardFocus) {
+    TQtClipboard clipboard;
+    Open();
+    box2->setFocus();
+    // The click on the measure display made the drawing's window the active one.
+    QWidget drawingWindow;
+    drawingWindow.show();
+    drawingWindow.activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &drawingWindow);
+    dialog->InsertReference(clipboard, "d(A;B)");
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), dialog.get());
+    EXPECT_EQ(QApplication::focusWidget(), box2);
+    QTest::keyClicks(QApplication::focusWidget(), "+1");
+    EXPECT_EQ(box2->text(), "d(A;B)+1");
+}
+
 TEST_F(WatchedDialog, CancelRepaintsAndChangesNoTerm) {
     first.Parse(drawing, "4");
     Open();
@@ -321,13 +342,22 @@ TEST_F(ValuesWindow, ClosingOnlyHidesUntilTheMainWindowCloses) {
     EXPECT_TRUE(window.close());
 }
 
-TEST_F(ValuesWindow, SitsAtTheTopRightOfTheMainWindow) {
+TEST_F(ValuesWindow, SitsAtTheTopRightOfTheMainWindowAndInsideTheScreen) {
+    // Placed while hidden, as the main window does when it gets its size: the window's own
+    // size is known only once it is shown.
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect main(area.left() + 20, area.top() + 10, area.width() - 100, area.height() - 50);
+    window.PlaceAtTopRight(main, 20);
     first.Parse(drawing, "2");
     window.ShowTermValues(true);
-    window.PlaceAtTopRight(QRect(100, 50, 800, 600), 20);
-    const QRect frame = window.frameGeometry();
-    EXPECT_EQ(frame.left(), 900 - frame.width() - 15);
-    EXPECT_EQ(frame.top(), 85);
+    QApplication::processEvents();
+    QRect frame = window.frameGeometry();
+    EXPECT_EQ(frame.left(), main.right() + 1 - frame.width() - 15);
+    EXPECT_EQ(frame.top(), main.top() + 35);
+
+    window.PlaceAtTopRight(main.translated(300, 0), 20);
+    frame = window.frameGeometry();
+    EXPECT_TRUE(area.contains(frame)) << "a main window partly off the screen";
 }
 
 }  // namespace

@@ -108,6 +108,9 @@ int TQtDC::SetROP2(int mode) {
 }
 
 QColor TQtDC::Colour(TColorRef c) const {
+    if (index_) {
+        return QColor::fromRgb(*index_);
+    }
     const QColor colour = ColourFromRef(c);
     if (!monochrome_) {
         return colour;
@@ -116,7 +119,7 @@ QColor TQtDC::Colour(TColorRef c) const {
 }
 
 QColor TQtDC::DrawColour(TColorRef c) const {
-    return rop_ == R2_WHITE ? QColor(Qt::white) : Colour(c);
+    return rop_ == R2_WHITE && !index_ ? QColor(Qt::white) : Colour(c);
 }
 
 TPenPattern TQtDC::Pattern() const {
@@ -151,9 +154,10 @@ QPen TQtDC::MakePen() const {
 }
 
 void TQtDC::UseMixMode() {
-    painter_.setCompositionMode(image_ && rop_ == R2_NOTXORPEN
-                                    ? QPainter::RasterOp_NotSourceXorDestination
-                                    : QPainter::CompositionMode_SourceOver);
+    const bool exclusive = image_ && rop_ == R2_NOTXORPEN && !index_;
+    ++(exclusive ? mix_.exclusive : mix_.copies);
+    painter_.setCompositionMode(exclusive ? QPainter::RasterOp_NotSourceXorDestination
+                                          : QPainter::CompositionMode_SourceOver);
 }
 
 TRasterBox TQtDC::Box(int left, int top, int right, int bottom) const {
@@ -180,7 +184,7 @@ void TQtDC::Changed(QRect r) const {
     }
     r &= QRect(0, 0, device_->width(), device_->height());
     if (!r.isEmpty()) {
-        changed_(r);
+        changed_(r, clipped_);
     }
 }
 
@@ -202,7 +206,10 @@ void TQtDC::FillRuns(const TRunList& runs, const QColor& colour) {
         bounds &= clip_;
     }
     const QRgb c = colour.rgb() | 0xFF000000u;
-    const bool notXor = rop_ == R2_NOTXORPEN;
+    const bool notXor = rop_ == R2_NOTXORPEN && !index_;
+    if (!runs.Runs().empty()) {
+        ++(notXor ? mix_.exclusive : mix_.copies);
+    }
     uchar* bits = image_->bits();
     const qsizetype stride = image_->bytesPerLine();
     QRect touched;
@@ -445,6 +452,7 @@ void TQtDC::FillRect(const TRect& r, const TLogBrush& brush) {
     const QRect area(QPoint(std::min(r.left, r.right), std::min(r.top, r.bottom)),
                      QSize(std::abs(r.Width()), std::abs(r.Height())));
     painter_.fillRect(area, Colour(brush.colour));
+    ++mix_.copies;
     Changed(area);
 }
 
@@ -489,6 +497,7 @@ void TQtDC::TabbedTextOut(int x, int y, std::string_view text) {
     const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     // Text ignores the mix mode, as on the old platform.
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    ++mix_.copies;
     painter_.setPen(Colour(textColour_));
     painter_.setFont(qfont_);
     const int baseline = y + metrics.ascent();
@@ -520,9 +529,11 @@ bool TQtDC::BitBlt(int x, int y, int w, int h, TDC& source, int sx, int sy, std:
     if (w <= 0 || h <= 0) {
         return true;
     }
-    if (rop == WHITENESS) {
+    if (rop == WHITENESS || index_) {
+        // In index drawing the whole box counts as written, as copying writes it.
+        ++mix_.copies;
         painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        painter_.fillRect(QRect(x, y, w, h), Qt::white);
+        painter_.fillRect(QRect(x, y, w, h), index_ ? QColor::fromRgb(*index_) : Qt::white);
         Changed(QRect(x, y, w, h));
         return true;
     }
@@ -554,6 +565,7 @@ bool TQtDC::BitBlt(int x, int y, int w, int h, TDC& source, int sx, int sy, std:
         }
     }
     // DPSoxn is NOT (D XOR (P OR S)): the not-xor of the blended source with the destination.
+    ++(rop == DPSOXN ? mix_.exclusive : mix_.copies);
     painter_.setCompositionMode(rop == DPSOXN ? QPainter::RasterOp_NotSourceXorDestination
                                               : QPainter::CompositionMode_SourceOver);
     painter_.drawImage(QPoint(x, y), blended);
@@ -588,7 +600,11 @@ bool TQtDC::DrawBitmap(int left, int top, const TBitmap& bitmap) {
     }
     painter_.save();
     painter_.setCompositionMode(QPainter::CompositionMode_Source);
-    const QImage image = ImageFromBitmap(bitmap);
+    QImage image = ImageFromBitmap(bitmap);
+    if (index_) {
+        image.fill(*index_);
+    }
+    ++mix_.copies;
     painter_.drawImage(QPoint(left, top), image);
     painter_.restore();
     Changed(QRect(QPoint(left, top), image.size()));

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QPainter>
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "platform/dc.h"
@@ -62,9 +63,19 @@ class TQtDC : public TDC {
 
     // Receives the rectangle of every drawing call, so that a window can show what was drawn
     // without any caller asking for it.
-    void SetChangeListener(std::function<void(const QRect&)> listener) {
+    void SetChangeListener(std::function<void(const QRect&, bool clipped)> listener) {
         changed_ = std::move(listener);
     }
+
+    // Index drawing: every pixel that a call writes takes this colour, whatever the pen, brush,
+    // text colour or mix mode, so that the image tells which object wrote each pixel last.
+    void SetIndexColour(std::optional<QRgb> colour) { index_ = colour; }
+    // The calls that wrote pixels by exclusive-or and by copying, since the last reset.
+    struct TMixCount {
+        long exclusive = 0;
+        long copies = 0;
+    };
+    TMixCount& MixCount() { return mix_; }
 
   protected:
     // For contexts that own their device: painting stops before the device changes and
@@ -109,5 +120,7 @@ class TQtDC : public TDC {
     TPenPattern linePattern_;  // carried from one LineTo to the next
     bool clipped_ = false;
     QRect clip_;
-    std::function<void(const QRect&)> changed_;
+    std::function<void(const QRect&, bool clipped)> changed_;
+    std::optional<QRgb> index_;
+    TMixCount mix_;
 };

@@ -1,10 +1,14 @@
 #include "platform/qt/qt_font.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <algorithm>
 
 QFont FontFromLogFont(const TLogFont& font) {
     QFont f(QString::fromStdString(font.face));
+    // By the family the face stands for here, so that vector pictures name the font they
+    // were laid out in ("Liberation Sans" for "Arial").
+    f.setFamily(QFontInfo(f).family());
     f.setStyleStrategy(QFont::NoAntialias);
     f.setWeight(
         static_cast<QFont::Weight>(std::clamp(font.weight <= 0 ? 400 : font.weight, 1, 1000)));

@@ -18,6 +18,8 @@ class TQtImageDC : private TQtImageStore, public TQtDC {
     TQtImageDC(int width, int height, double dotsPerInch, bool monochrome = false);
 
     const QImage& Image() const { return image; }
+    // The pixels themselves, for copying between images of the same size.
+    QImage& Pixels() { return image; }
     // A new white image of that size; pen, brush, font, text colour and mix mode stay, the clip
     // rectangle is lifted.
     void Resize(int width, int height);

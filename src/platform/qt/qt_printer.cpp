@@ -19,18 +19,16 @@ std::vector<TPrinterEntry> TQtPrinter::Printers() const {
     for (const QString& name : QPrinterInfo::availablePrinterNames()) {
         const bool isDefault = name == defaultName;
         anyDefault = anyDefault || isDefault;
-        list.push_back({name.toStdString(), isDefault, false});
+        const QString where = QPrinterInfo::printerInfo(name).location();
+        list.push_back({name.toStdString(), isDefault, false, where.toStdString()});
     }
     // Without an installed default printer the file takes its place.
-    list.push_back({kPdfEntry, !anyDefault, true});
+    list.push_back({kPdfEntry, !anyDefault, true, {}});
     return list;
 }
 
-TDC* TQtPrinter::BeginJob(const std::string& printerName, const std::string& title,
-                          const std::string& pdfPath) {
-    if (printer_) {
-        return nullptr;
-    }
+std::unique_ptr<QPrinter> TQtPrinter::Device(const std::string& printerName,
+                                             const std::string& pdfPath) const {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (printerName == kPdfEntry) {
         printer->setOutputFormat(QPrinter::PdfFormat);
@@ -48,6 +46,18 @@ TDC* TQtPrinter::BeginJob(const std::string& printerName, const std::string& tit
         // A file has no unprintable border: the page is the whole sheet.
         printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     }
+    return printer;
+}
+
+TDC* TQtPrinter::BeginJob(const std::string& printerName, const std::string& title,
+                          const std::string& pdfPath) {
+    if (printer_) {
+        return nullptr;
+    }
+    std::unique_ptr<QPrinter> printer = Device(printerName, pdfPath);
+    if (!printer) {
+        return nullptr;
+    }
     printer->setDocName(QString::fromStdString(title));
     auto dc = std::make_unique<TQtDC>(printer.get());
     if (!dc->Valid()) {
@@ -56,6 +66,10 @@ TDC* TQtPrinter::BeginJob(const std::string& printerName, const std::string& tit
     printer_ = std::move(printer);
     dc_ = std::move(dc);
     return dc_.get();
+}
+
+bool TQtPrinter::NewPage() {
+    return printer_ && printer_->newPage();
 }
 
 bool TQtPrinter::EndJob() {
