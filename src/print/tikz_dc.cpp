@@ -7,16 +7,16 @@
 #include <cstdio>
 #include <numbers>
 
+#include "platform/number_text.h"
 #include "platform/qt/qt_font.h"
 
 namespace {
 
 constexpr double kPointsPerCm = 72.27 / 2.54;
 
+// TeX reads a point, whatever the locale.
 std::string Number(double v) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.3f", std::abs(v) < 0.0005 ? 0.0 : v);
-    return buffer;
+    return FixedText(std::abs(v) < 0.0005 ? 0.0 : v, 0, 3);
 }
 
 // The characters that TeX reads as commands, written so that they print as themselves.

@@ -6,6 +6,7 @@
 #include "model/drawing.h"
 #include "model/model_context.h"
 #include "platform/messagebox.h"
+#include "platform/number_text.h"
 #include "platform/strings.h"
 #include "print/drawing_picture.h"
 #include "print/tikz_dc.h"
@@ -15,9 +16,7 @@ namespace {
 enum : int { writeErrorText = 457, writeErrorCaption = 449 };
 
 std::string Cm(double pixels, double pixelsPerCm) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.3fcm", pixels / pixelsPerCm);
-    return buffer;
+    return FixedText(pixels / pixelsPerCm, 0, 3) + "cm";
 }
 
 }  // namespace

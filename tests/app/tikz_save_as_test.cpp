@@ -11,6 +11,7 @@
 #include "app/main_menu.h"
 #include "app_fixture.h"
 #include "file_dialog_driver.h"
+#include "platform/number_text.h"
 
 namespace {
 
@@ -47,10 +48,11 @@ TEST_F(TikzSaveAsTest, TheTexTypeWritesADocumentWithThePicture) {
     EXPECT_EQ(text.rfind("\\documentclass", 0), 0u) << text.substr(0, 80);
     EXPECT_NE(text.find("\\begin{tikzpicture}"), std::string::npos);
     // The page is the window, in centimetres.
-    char paper[64];
-    std::snprintf(paper, sizeof paper, "paperwidth=%.3fcm,paperheight=%.3fcm",
-                  Draw().width() / document.Context().pixelsPerCm,
-                  Draw().height() / document.Context().pixelsPerCm);
+    // With a point whatever the locale: TeX reads nothing else.
+    const std::string paper =
+        "paperwidth=" + FixedText(Draw().width() / document.Context().pixelsPerCm, 0, 3) +
+        "cm,paperheight=" + FixedText(Draw().height() / document.Context().pixelsPerCm, 0, 3) +
+        "cm";
     EXPECT_NE(text.find(paper), std::string::npos) << paper;
     EXPECT_NE(text.find("\\path["), std::string::npos) << "the point's mark";
     EXPECT_EQ(document.geoFileName, nameBefore);
