@@ -164,8 +164,9 @@ bool TFileCommands::SaveAs() {
         // The page holds the drawing as a save would write it now; the drawing keeps its file.
         const std::string title =
             document.untitled ? ReplaceExtension(name, ".GEO") : document.geoFileName;
+        // The page's drawing area is the window's.
         WriteWebPage(SaveImage(document), title.substr(title.rfind('/') + 1), name, ProgramWebDir(),
-                     window_.Messages());
+                     window_.Messages(), {view.width(), view.height()});
         return false;
     }
     if (extension == "bmp") {
