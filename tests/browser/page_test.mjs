@@ -58,11 +58,9 @@ async function pixels(page, pngFile) {
   }, png);
 }
 
-// Pixels of a that no pixel of b of the same colour lies near, within slack. With inkOnly any
-// colour but white counts as the same.
-function unmatched(a, b, w, h, slack, inkOnly) {
-  const rgb = (d, x, y) => (d[4 * (y * w + x)] << 16) | (d[4 * (y * w + x) + 1] << 8) | d[4 * (y * w + x) + 2];
-  const at = inkOnly ? (d, x, y) => (rgb(d, x, y) === 0xffffff ? 0 : 1) : rgb;
+// Pixels of a that no pixel of b of the same colour lies near, within slack.
+function unmatched(a, b, w, h, slack) {
+  const at = (d, x, y) => (d[4 * (y * w + x)] << 16) | (d[4 * (y * w + x) + 1] << 8) | d[4 * (y * w + x) + 2];
   let count = 0;
   for (let y = 0; y < h; ++y) {
     for (let x = 0; x < w; ++x) {
@@ -136,13 +134,10 @@ try {
     const p = await pixels(page, base + ".png");
     check(p.w === p.ew && p.h === p.eh, `${sample}: canvas ${p.w}x${p.h}, picture ${p.ew}x${p.eh}`);
     const exact = exactDifferences(p.shown, p.expected);
-    // Letters of coloured names come out black in the PNG but in the name's colour on the
-    // page, so where a thing is drawn is compared apart from its colour.
-    const extra = unmatched(p.shown, p.expected, p.w, p.h, kTextSlack, true);
-    const missing = unmatched(p.expected, p.shown, p.w, p.h, kTextSlack, true);
-    const coloured = unmatched(p.shown, p.expected, p.w, p.h, kTextSlack, false);
-    console.log(`${sample}: ${exact} pixels differ from the PNG; ink unmatched within ${kTextSlack}: ` +
-                `${extra} + ${missing}; colour unmatched: ${coloured}`);
+    const extra = unmatched(p.shown, p.expected, p.w, p.h, kTextSlack);
+    const missing = unmatched(p.expected, p.shown, p.w, p.h, kTextSlack);
+    console.log(`${sample}: ${exact} pixels differ from the PNG; unmatched within ${kTextSlack}: ` +
+                `${extra} + ${missing}`);
     check(extra === 0 && missing === 0, `${sample}: picture differs beyond the slack for text`);
 
     // Drag the first defined base point, then the first name of a point, by pointer events;
