@@ -10,6 +10,14 @@ if(ORTHEX_SANITIZE)
                         -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)
 endif()
+if(ORTHEX_FUZZ)
+    # Coverage hooks in every library, so that the fuzzers see the code they drive; programs
+    # that do not fuzz get the hooks' stubs from the sanitizer runtime.
+    if(NOT ORTHEX_SANITIZE)
+        message(FATAL_ERROR "ORTHEX_FUZZ needs ORTHEX_SANITIZE")
+    endif()
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
 
 # orthex_library(<name> DIR <folder> [DEPS <targets...>])
 # Builds every *.cpp directly inside <folder> into the static library orthex_<name>.

@@ -36,7 +36,10 @@ for f in "$top"/build-asan/fuzz/fuzz_*; do
     echo "Fuzzing $name for 20 s"
     args=("$work")
     [ -d "$seeds" ] && args+=("$seeds")
-    if ! "$f" -max_total_time=20 -rss_limit_mb=2048 "${args[@]}" >"$log" 2>&1; then
+    # A crash, a run over 10 s and an input over the memory limit each end it with a non-zero
+    # code; the input that did it is kept beside the log.
+    if ! "$f" -max_total_time=20 -timeout=10 -rss_limit_mb=2048 \
+        -artifact_prefix="$top/build-asan/$name-" "${args[@]}" >"$log" 2>&1; then
         tail -50 "$log"
         exit 1
     fi

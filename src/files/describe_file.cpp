@@ -1,8 +1,10 @@
 #include "files/describe_file.h"
 
 #include <limits>
+#include <string>
 
 #include "files/geo_document.h"
+#include "files/terminal_text.h"
 #include "files/windowless_load.h"
 #include "settings/display_settings.h"
 
@@ -16,11 +18,8 @@ int DescribeGeoFile(const std::string& path, std::ostream& out, std::ostream& er
     std::string text;
     document.Drawing().DescribeAll(text, std::numeric_limits<std::size_t>::max());
     // One line per object, with the line ends of this platform.
-    for (char c : text) {
-        if (c != '\r') {
-            out << c;
-        }
-    }
+    std::erase(text, '\r');
+    out << VisibleControls(text);
     out.flush();
     return out ? 0 : 1;
 }

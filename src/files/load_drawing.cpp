@@ -30,7 +30,8 @@ double StoredScale(const TDrawing& drawing, const std::string& header, TStream& 
 }
 
 void Rescale(TGeoDocument& document, double storedScale, TMessageBox& box) {
-    if (std::fabs(storedScale) > Epsilon) {
+    // A negative or non-finite scale would mirror or destroy the drawing.
+    if (storedScale > Epsilon && std::isfinite(storedScale)) {
         const double k = document.Context().pixelsPerCm / storedScale;
         document.Drawing().RescaleAll(0, 0, k);
         document.fileInfo += LoadText(470) + FixedText(k, 7, 4) + LoadText(471);

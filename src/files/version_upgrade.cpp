@@ -106,7 +106,8 @@ void DissolveSecondIntersections(TDrawing& drawing) {
     }
 }
 
-// Files before 1.3 have no coordinate system; the call leaves one that is there.
+// Files before 1.3 have no coordinate system, and a damaged later one may lack it; the call
+// leaves one that is there.
 void AddCoordinateSystem(TDrawing& drawing) {
     const TModelContext& context = drawing.Context();
     const TRealPoint centre = context.RangeCentre();
@@ -143,5 +144,9 @@ void UpgradeDrawing(TDrawing& drawing, const std::string& header) {
     }
     if (header == "ORTHEX 1.3") {
         CompleteTerms(drawing);
+    }
+    // Otherwise its first five objects would be taken for the coordinate system.
+    if (header >= "ORTHEX 1.4") {
+        AddCoordinateSystem(drawing);
     }
 }

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "files/terminal_text.h"
 #include "model/geometry.h"
 #include "platform/messagebox.h"
 
@@ -14,7 +15,7 @@ class TStreamBox : public TMessageBox {
   public:
     explicit TStreamBox(std::ostream& out) : out_(out) {}
     int Show(const std::string& text, const std::string& caption, unsigned) override {
-        out_ << caption << ": " << text << '\n';
+        out_ << VisibleControls(caption) << ": " << VisibleControls(text) << '\n';
         return IDOK;
     }
     void Beep() override {}
@@ -24,6 +25,7 @@ class TStreamBox : public TMessageBox {
 };
 
 // Loads path into document as a drawing window of that size (1024 × 768 unless said) would;
-// false, with the message shown in box, when the file is missing or cannot be loaded.
+// false, with the message shown in box, when the file is missing, is no regular file or
+// cannot be loaded.
 bool LoadWithoutWindow(const std::string& path, TGeoDocument& document, TMessageBox& box,
                        TDrawingArea area = {1024, 768});

@@ -72,7 +72,8 @@ long CopyOne(const std::string& source, const std::string& target, TCopyProgress
     if (fstat(fileno(in.get()), &info) != 0) {
         return kCopyNoFile;
     }
-    TReplacingFile replacement(target);
+    // A link found in the target is replaced, never written through.
+    TReplacingFile replacement(target, TReplacingFile::TLinks::Replace);
     if (!replacement.Created()) {
         return kCopyNoFile;
     }

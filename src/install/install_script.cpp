@@ -93,10 +93,11 @@ TInstallTables ReadInstallTables(const std::string& iniPath, const std::string& 
     t.dirs.push_back({"0", installDir});
     for (const std::string& key :
          GetProfileKeys(iniPath, "Verzeichnisse", kDefaultKey, kKeyBuffer)) {
-        const std::string value =
-            ToSlashes(GetProfileString(iniPath, "Verzeichnisse", key, kDefaultValue, kDirLength));
-        if (!StaysInside(value)) {
-            t.escapes = true;
+        const std::string raw =
+            GetProfileString(iniPath, "Verzeichnisse", key, kDefaultValue, kDirLength);
+        const std::string value = ToSlashes(raw);
+        if (!StaysInside(value) && t.escapingEntry.empty()) {
+            t.escapingEntry = key + "=" + raw;
         }
         t.dirs.push_back({key, WithSlash(installDir + value)});
     }
@@ -105,8 +106,8 @@ TInstallTables ReadInstallTables(const std::string& iniPath, const std::string& 
             SplitParts(GetProfileString(iniPath, "Dateien", key, kDefaultValue, kTextLength));
         TInstallFile f;
         f.key = ToSlashes(key);
-        if (!StaysInside(f.key)) {
-            t.escapes = true;
+        if (!StaysInside(f.key) && t.escapingEntry.empty()) {
+            t.escapingEntry = key;
         }
         for (const TInstallDir& d : t.dirs) {
             if (SameNoCase(d.symbol, parts[0])) {

@@ -34,9 +34,10 @@ struct TInstallFile {
 struct TInstallTables {
     std::vector<TInstallDir> dirs;
     std::vector<TInstallFile> files;
-    // A key of "Dateien" or a value of "Verzeichnisse" that would reach outside the
-    // installation directory; nothing may be created or copied then.
-    bool escapes = false;
+    // The first entry of "Dateien" (its key) or of "Verzeichnisse" (key=value) that would
+    // reach outside the installation directory, as the script holds it; nothing may be
+    // created or copied then. Empty when there is none.
+    std::string escapingEntry;
 };
 
 // installDir and windowsDir end in '/'.

@@ -29,6 +29,12 @@ inline constexpr std::string_view kTextWindowsDirectory =
     "Das WINDOWS-Verzeichnis konnte nicht gefunden werden.";
 inline constexpr std::string_view kTextSubdirectory =
     "Ein Unterverzeichnis konnte weder gefunden noch angelegt werden.";
+inline constexpr std::string_view kTextOutsideTarget =
+    "Der Eintrag \"%s\" der Datei INSTALL.INI führt aus dem Zielverzeichnis hinaus. Es wurde "
+    "nichts installiert.";
+inline constexpr std::string_view kTextLinkInTarget =
+    "Im Zielverzeichnis ist \"%s\" ein symbolischer Verweis. Install schreibt nicht durch "
+    "Verweise, die es nicht selbst angelegt hat; es wurde nichts installiert.";
 
 inline constexpr std::string_view kCaptionDone = "Sie haben's geschafft !";
 inline constexpr std::string_view kTextDone =

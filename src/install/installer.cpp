@@ -2,10 +2,12 @@
 
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "install/file_copy.h"
 #include "install/install_front.h"
 #include "install/install_paths.h"
+#include "install/install_script.h"
 #include "install/install_texts.h"
 #include "install/program_items.h"
 #include "platform/cp1252.h"
@@ -24,6 +26,33 @@ bool FindOrCreate(const std::string& path) {
         return false;
     }
     return fs::is_directory(path, ec) || fs::create_directory(path, ec);
+}
+
+// The first directory below the installation directory that a sub-directory or a file of the
+// script would be reached through and that is a symbolic link, relative to it; empty if none.
+std::string LinkBelow(const std::string& installDir, const TInstallTables& tables) {
+    std::vector<std::string> paths;
+    for (const TInstallDir& dir : tables.dirs) {
+        paths.push_back(dir.path);
+    }
+    for (const TInstallFile& file : tables.files) {
+        paths.push_back(file.targetDir + file.key.substr(0, file.key.rfind('/') + 1));
+    }
+    for (const std::string& path : paths) {
+        if (!path.starts_with(installDir)) {
+            continue;  // the configuration directory, chosen by the system
+        }
+        for (std::size_t at = installDir.size(); at < path.size();) {
+            const std::size_t end = path.find('/', at);
+            const std::string below = path.substr(0, end);
+            std::error_code ec;
+            if (fs::is_symlink(below, ec)) {
+                return below.substr(installDir.size());
+            }
+            at = end == std::string::npos ? path.size() : end + 1;
+        }
+    }
+    return {};
 }
 
 }  // namespace
@@ -78,8 +107,11 @@ bool TInstaller::RunInstallation(const std::string& directoryText) {
     }
     const TInstallTables tables =
         ReadInstallTables(iniPath_, installDir, WithSlash(env_.windowsDir));
-    if (tables.escapes) {
-        return Fail(kTextSubdirectory);
+    if (!tables.escapingEntry.empty()) {
+        return Fail(FormatText(kTextOutsideTarget, {tables.escapingEntry}));
+    }
+    if (const std::string link = LinkBelow(installDir, tables); !link.empty()) {
+        return Fail(FormatText(kTextLinkInTarget, {link}));
     }
     for (const TInstallDir& dir : tables.dirs) {
         std::string path = dir.path;

@@ -57,13 +57,16 @@ std::unique_ptr<TMacro> TMacro::Load(TStream& s) {
     s.ReadInt16();
     auto macro = std::make_unique<TMacro>(std::move(macroName), std::move(help), 0);
     macro->error = s.ReadInt16();
-    if (!macro->steps_.Load(s)) {
+    TCollection<TMacroStep> loaded(10, 5);
+    if (!loaded.Load(s)) {
         return nullptr;
     }
     s.ReadByte();
-    for (const auto& step : macro->steps_.Items()) {
-        if (!step) {
-            // Every later pass reads the steps; an absent one is a damaged file.
+    // The steps are put in key order again; an absent step or a key held twice is a damaged
+    // file, as every later pass reads the steps by key.
+    macro->steps_ = TCollection<TMacroStep>(loaded.Limit(), loaded.Delta());
+    for (auto& step : loaded.Items()) {
+        if (!step || !macro->InsertStep(std::move(step))) {
             s.SetError(stGetError);
         }
     }

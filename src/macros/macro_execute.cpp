@@ -88,6 +88,16 @@ const struct {
     {52, Three<TAngle>},
 };
 
+// Whether step comes before index i in the macro's list.
+bool Before(const TMacro& macro, const TMacroStep& step, int i) {
+    for (int k = 0; k < i; ++k) {
+        if (macro.Step(k) == &step) {
+            return true;
+        }
+    }
+    return false;
+}
+
 TBuild BuilderFor(std::int16_t kind) {
     for (const auto& b : kBuilders) {
         if (b.kind == kind) {
@@ -138,6 +148,24 @@ TGeoObject& PartnerOf(TDrawing& drawing, TGeoObject& f) {
     return *drawing.Insert(std::make_unique<TSecondIntersection>(drawing, f.Number(), false));
 }
 
+// Every step names as parents only steps before it: otherwise it would build an object with
+// a parent missing, which nothing completes.
+bool Buildable(const TMacro& macro) {
+    for (int i = 0; i < macro.StepCount(); ++i) {
+        const TMacroStep& step = *macro.Step(i);
+        if (step.IsStart()) {
+            continue;
+        }
+        for (std::int16_t parent : step.Parents) {
+            const TMacroStep* named = parent > 0 ? macro.StepByOldNum(parent) : nullptr;
+            if (parent > 0 && (!named || !Before(macro, *named, i))) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 bool TransferTerm(const TMacro& macro, const TMacroStep& step, TDrawing& drawing,
@@ -177,7 +205,7 @@ bool TransferTerm(const TMacro& macro, const TMacroStep& step, TDrawing& drawing
 }
 
 std::int16_t Execute(TMacro& macro, TDrawing& drawing) {
-    macro.error = kMacroOk;
+    macro.error = Buildable(macro) ? kMacroOk : kMacroExecutionFailed;
     for (int i = 0; i < macro.StepCount() && macro.error == kMacroOk; ++i) {
         TMacroStep& step = *macro.Step(i);
         if (step.IsStart()) {

@@ -64,6 +64,7 @@ void TAngleMeasure::Recompute() {
     posX = angle->px[1] + rho * std::cos(beta);
     posY = angle->py[1] - rho * std::sin(beta);
     flags |= OF_DEFINED;
+    SetRange((angle->flags & OF_IN_RANGE) != 0);
 }
 
 void TAngleMeasure::Translate(double dx, double dy) {

@@ -163,11 +163,7 @@ void TDistanceMeasure::SetRangeAndValue() {
     value = Distance({e1x, e1y}, {e2x, e2y});
     posX = (e1x + e2x) / 2;
     posY = (e1y + e2y) / 2;
-    if (CoordsInRange({e1x, e1y, e2x, e2y})) {
-        flags |= OF_IN_RANGE;
-    } else {
-        flags &= ~OF_IN_RANGE;
-    }
+    SetRange(CoordsInRange({e1x, e1y, e2x, e2y}));
 }
 
 void TDistanceMeasure::Recompute() {

@@ -378,10 +378,16 @@ bool TDrawing::Load(TStream& s) {
         }
     }
     items_ = TCollection<TGeoObject>(loaded.Limit(), loaded.Delta());
+    int highest = 0;
     for (auto& object : loaded.Items()) {
         if (object) {  // an absent entry is no object
+            highest = std::max<int>(highest, object->Number());
             InsertAt(Count(), std::move(object));
         }
+    }
+    // A stale counter would give the next object a number already in use.
+    if (nextNumber <= highest) {
+        nextNumber = static_cast<std::int16_t>(std::min(highest + 1, 32767));
     }
     activeEnd = Count() - 1;
     locusDirty = false;

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
+#include "model/cycle_edges.h"
 #include "model/drawing.h"
 #include "model/fixed_segment.h"
 #include "model/kinds.h"
@@ -91,19 +93,53 @@ double TDrawing::FixedSegmentLength(std::int16_t a, std::int16_t b) const {
 
 bool TDrawing::CheckRelations() {
     bool intact = true;
+    // Edges by index, to parents and to children; a missing object leaves no edge.
+    std::vector<std::vector<int>> toParents(static_cast<std::size_t>(Count()));
+    std::vector<std::vector<int>> toChildren(static_cast<std::size_t>(Count()));
     for (int i = 0; i < Count(); ++i) {
         TGeoObject* o = At(i);
         for (std::int16_t p : o->parents) {
-            if (p > 0 && !ObjectByNumber(p)) {
+            const int at = p == 0 ? -1 : IndexOfNumber(static_cast<std::int16_t>(std::abs(p)));
+            if (p != 0 && at < 0) {
                 intact = false;
+            } else if (at >= 0) {
+                toParents[static_cast<std::size_t>(i)].push_back(at);
             }
         }
         for (std::size_t c = o->children.Size(); c-- > 0;) {
-            if (!ObjectByNumber(static_cast<std::int16_t>(std::abs(o->children[c])))) {
+            const int at = IndexOfNumber(static_cast<std::int16_t>(std::abs(o->children[c])));
+            if (at < 0) {
                 o->children.EraseAt(c);
                 intact = false;
+            } else {
+                toChildren[static_cast<std::size_t>(i)].push_back(at);
             }
         }
+    }
+    // The walks along the relations would never end on a cycle: it is cut where it closes.
+    for (auto [from, to] : CycleClosingEdges(toParents)) {
+        TGeoObject* o = At(from);
+        const std::int16_t n = At(to)->Number();
+        // Without that parent and the ones after it the object is not defined.
+        for (int k = 0; k < 3; ++k) {
+            if (std::abs(o->parents[k]) == n) {
+                for (int j = k; j < 3; ++j) {
+                    o->parents[j] = 0;
+                }
+                break;
+            }
+        }
+        intact = false;
+    }
+    for (auto [from, to] : CycleClosingEdges(toChildren)) {
+        TGeoObject* o = At(from);
+        const std::int16_t n = At(to)->Number();
+        for (std::size_t c = o->children.Size(); c-- > 0;) {
+            if (std::abs(o->children[c]) == n) {
+                o->children.EraseAt(c);
+            }
+        }
+        intact = false;
     }
     return intact;
 }

@@ -34,7 +34,8 @@ TGeoObject::TGeoObject(TStream& s) : drawing_(TDrawingLoadScope::Current()) {
     pen = s.ReadInt16();
     brush = s.ReadInt16();
     style = s.ReadInt16();
-    flags = s.ReadUint16();
+    // The two top bits are never set; the tests for definedness rely on that.
+    flags = static_cast<std::uint16_t>(s.ReadUint16() & 0x3FFF);
     for (auto& p : parents) {
         p = s.ReadInt16();
     }

@@ -1,7 +1,6 @@
 #include "model/geometry.h"
 
 #include <cmath>
-#include <limits>
 #include <numbers>
 
 namespace {
@@ -127,7 +126,7 @@ bool PointInRange(const TDrawingArea& area, TRealPoint p) {
 
 bool CoordsInRange(std::initializer_list<double> coords) {
     for (double c : coords) {
-        if (!(std::fabs(c) < 32767)) {
+        if (!(std::fabs(c) < kDeviceLimit)) {
             return false;
         }
     }
@@ -138,12 +137,13 @@ int DeviceCoord(double v) {
     if (std::isnan(v)) {
         return 0;
     }
+    // Within the 16-bit device range, sums and differences of two coordinates cannot overflow.
     const double r = std::nearbyint(v);
-    if (r <= std::numeric_limits<int>::min()) {
-        return std::numeric_limits<int>::min();
+    if (r <= -kDeviceLimit) {
+        return -kDeviceLimit;
     }
-    if (r >= std::numeric_limits<int>::max()) {
-        return std::numeric_limits<int>::max();
+    if (r >= kDeviceLimit) {
+        return kDeviceLimit;
     }
     return static_cast<int>(r);
 }

@@ -55,9 +55,12 @@ bool WithinSegment(TRealPoint p, TRealPoint a, TRealPoint b);
 // Inside the disk around the window's centre that passes just beyond its corners.
 bool PointInRange(const TDrawingArea& area, TRealPoint p);
 
-// Every coordinate has an absolute value below 32767.
+// The largest device coordinate the drawing code uses.
+constexpr int kDeviceLimit = 32767;
+
+// Every coordinate has an absolute value below kDeviceLimit.
 bool CoordsInRange(std::initializer_list<double> coords);
 
-// Nearest integer, ties to even; values beyond the int range are clamped, NaN gives 0.
+// Nearest integer, ties to even; values beyond ±kDeviceLimit are clamped, NaN gives 0.
 int DeviceCoord(double v);
 TPoint DevicePoint(TRealPoint p);

@@ -52,8 +52,19 @@ void TMeasureDisplay::EndDrag() {
     flags &= ~OF_DRAGGING;
 }
 
+void TMeasureDisplay::SetRange(bool partsInRange) {
+    const TRealPoint c = TextCentre();
+    if (partsInRange && CoordsInRange({c.x, c.y})) {
+        flags |= OF_IN_RANGE;
+    } else {
+        flags &= ~OF_IN_RANGE;
+    }
+}
+
 void TMeasureDisplay::Draw() {
-    if (!IsShown()) {
+    const TRealPoint c = TextCentre();
+    // A loaded flag word may claim a range the stored offset does not have.
+    if (!IsShown() || !CoordsInRange({c.x, c.y})) {
         return;
     }
     TModelContext& ctx = Context();

@@ -46,6 +46,8 @@ class TMeasureDisplay : public TNameLabel {
     TRealPoint TextPosition() const override { return TextCentre(); }
     // The dimension and leader lines around the frame just drawn.
     virtual void DrawLines(const TRect& frame) = 0;
+    // In range when its parts are and the text centre is too.
+    void SetRange(bool partsInRange);
     // A leader from a point outside the frame towards the text centre, ending at the frame.
     void DrawLeader(const TRect& frame, TRealPoint from);
 };

@@ -170,8 +170,13 @@ TClip ClipSegment(const TRect& rect, TRealPoint a, TRealPoint b) {
 }
 
 TPoint LeaderEnd(const TRect& rect, TPoint outside, TPoint inside) {
-    while (std::abs(outside.x - inside.x) + std::abs(outside.y - inside.y) > 7) {
-        const TPoint mid{(outside.x + inside.x) / 2, (outside.y + inside.y) / 2};
+    // Each halving at least halves the larger difference: 32 steps cover any int distance.
+    for (int step = 0; step < 32 && std::abs(static_cast<long long>(outside.x) - inside.x) +
+                                            std::abs(static_cast<long long>(outside.y) - inside.y) >
+                                        7;
+         ++step) {
+        const TPoint mid{static_cast<int>((static_cast<long long>(outside.x) + inside.x) / 2),
+                         static_cast<int>((static_cast<long long>(outside.y) + inside.y) / 2)};
         if (rect.Contains(mid)) {
             inside = mid;
         } else {

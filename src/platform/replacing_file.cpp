@@ -9,8 +9,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-TReplacingFile::TReplacingFile(const std::string& target) : target_(target) {
-    if (char* real = realpath(target.c_str(), nullptr)) {
+TReplacingFile::TReplacingFile(const std::string& target, TLinks links) : target_(target) {
+    struct stat own {};
+    // A replaced link takes nothing over from the file it names, not even its permissions.
+    const bool replaceLink =
+        links == TLinks::Replace && lstat(target.c_str(), &own) == 0 && S_ISLNK(own.st_mode);
+    if (char* real = replaceLink ? nullptr : realpath(target.c_str(), nullptr)) {
         target_ = real;
         std::free(real);
     }
@@ -27,7 +31,7 @@ TReplacingFile::TReplacingFile(const std::string& target) : target_(target) {
         }
         // The new file keeps the permissions and, where allowed, the owner of the old one.
         struct stat st {};
-        if (stat(target_.c_str(), &st) == 0) {
+        if (!replaceLink && stat(target_.c_str(), &st) == 0) {
             if (fchown(fd, st.st_uid, st.st_gid) != 0) {
                 // Only root may hand a file to another owner; the permissions still follow.
             }

@@ -7,8 +7,10 @@
 
 class TReplacingFile {
   public:
-    // Creates the temporary file. A link as target is followed to the file it names.
-    explicit TReplacingFile(const std::string& target);
+    enum class TLinks { Follow, Replace };
+    // Creates the temporary file. A link as target is followed to the file it names, or with
+    // Replace is itself replaced, so that nothing is written where it points.
+    explicit TReplacingFile(const std::string& target, TLinks links = TLinks::Follow);
     // Removes the temporary file unless it was committed.
     ~TReplacingFile();
     TReplacingFile(const TReplacingFile&) = delete;

@@ -4,7 +4,6 @@
 #include <QString>
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <numbers>
 
 #include "platform/number_text.h"
@@ -14,7 +13,7 @@ namespace {
 
 constexpr double kPointsPerCm = 72.27 / 2.54;
 
-// TeX reads a point, whatever the locale.
+// With a point whatever the locale: TeX reads nothing else.
 std::string Number(double v) {
     return FixedText(std::abs(v) < 0.0005 ? 0.0 : v, 0, 3);
 }

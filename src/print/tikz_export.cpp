@@ -1,6 +1,5 @@
 #include "print/tikz_export.h"
 
-#include <cstdio>
 #include <fstream>
 
 #include "model/drawing.h"

@@ -9,6 +9,7 @@
 #include "settings/display_settings.h"
 #include "settings/fixed_number.h"
 #include "settings/parse_decimal.h"
+#include "settings/setting_ranges.h"
 #include "settings/settings_file.h"
 #include "terms/numeric.h"
 
@@ -17,19 +18,19 @@ namespace {
 enum class TStore { Real, Rounded, Degrees };
 
 struct TOptionBox {
-    double low, high;  // bounds included
+    TSettingRange range;
     TStore store;
     double TDisplaySettings::*real;
     std::int16_t TDisplaySettings::*integer;
 };
 
 const TOptionBox optionBoxes[optionBoxCount] = {
-    {1, 10, TStore::Real, &TDisplaySettings::zoomFactor, {}},
-    {1, 10, TStore::Rounded, {}, &TDisplaySettings::pointSize},
-    {1, 10, TStore::Rounded, {}, &TDisplaySettings::catchRange},
-    {5, 50, TStore::Real, &TDisplaySettings::angleArcRadius, {}},
-    {0.00001, 10, TStore::Degrees, &TDisplaySettings::angleTolerance, {}},
-    {1, 20, TStore::Real, &TDisplaySettings::locusPointSpacing, {}},
+    {kZoomFactorRange, TStore::Real, &TDisplaySettings::zoomFactor, {}},
+    {kPointSizeRange, TStore::Rounded, {}, &TDisplaySettings::pointSize},
+    {kCatchRangeRange, TStore::Rounded, {}, &TDisplaySettings::catchRange},
+    {kAngleArcRadiusRange, TStore::Real, &TDisplaySettings::angleArcRadius, {}},
+    {kAngleToleranceDegreesRange, TStore::Degrees, &TDisplaySettings::angleTolerance, {}},
+    {kLocusPointSpacingRange, TStore::Real, &TDisplaySettings::locusPointSpacing, {}},
 };
 
 constexpr int shownWidth = 10;
@@ -83,7 +84,7 @@ int StoreOptions(const TOptionsForm& form, TDisplaySettings& settings, TMessageB
         const TOptionBox& b = optionBoxes[i];
         const std::string& text = form.boxes[static_cast<std::size_t>(i)];
         const std::optional<double> value = ParseDecimal(Utf8Left(text, textCapacity));
-        if (!value || *value < b.low || *value > b.high) {
+        if (!value || *value < b.range.low || *value > b.range.high) {
             MessageByNumber(box, value ? outOfRangeText : notRecognisedText, cautionCaption,
                             MB_OK | MB_ICONSTOP);
             return firstOptionBox + i;

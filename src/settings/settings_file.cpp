@@ -1,5 +1,6 @@
 #include "settings/settings_file.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -10,6 +11,7 @@
 #include "settings/display_settings.h"
 #include "settings/fixed_number.h"
 #include "settings/parse_decimal.h"
+#include "settings/setting_ranges.h"
 #include "terms/numeric.h"
 
 namespace {
@@ -19,9 +21,15 @@ enum class TKind {
     Int,        // a 16-bit member
     IntAsReal,  // read as an integer, held and written as a rounded real
     Real,
-    Degrees,  // degrees in the file, radians in memory
-    Opaque,   // the drawing mode: 1 in the file for opaque drawing (2), else 0
+    Degrees,      // degrees in the file, radians in memory
+    Opaque,       // the drawing mode: 1 in the file for opaque drawing (2), else 0
+    GridSpacing,  // 0, 1, 2 or 5 cm; any other number takes the default
 };
+
+constexpr TSettingRange kAnyValue{-1e300, 1e300};
+constexpr TSettingRange kProfileNumbers{0, 32767};
+// True size from the corner, fitted to the page, centred.
+constexpr TSettingRange kPrintPlacements{0, 2};
 
 struct TKey {
     const char* name;
@@ -31,6 +39,9 @@ struct TKey {
     bool TDisplaySettings::*flag;
     std::int16_t TDisplaySettings::*integer;
     double TDisplaySettings::*real;
+    // What the dialog allows; a value outside is brought to the nearest bound (for Degrees, in
+    // degrees).
+    TSettingRange range = kAnyValue;
 };
 
 // In the order in which they are written. The key names match without case, so "Zoomfaktor"
@@ -40,18 +51,54 @@ const TKey keys[] = {
     {"Ortslinien_löschen", TKind::Bool, 0, 0, &TDisplaySettings::autoDeleteLoci, {}, {}},
     {"Auslöschungen_vermeiden", TKind::Opaque, 0, 0, {}, &TDisplaySettings::drawMode, {}},
     {"Internes_Clipping", TKind::Bool, 0, 0, &TDisplaySettings::internalClipping, {}, {}},
-    {"Zoomfaktor", TKind::Real, 10, 3, {}, {}, &TDisplaySettings::zoomFactor},
-    {"Punktgröße", TKind::Int, 10, 0, {}, &TDisplaySettings::pointSize, {}},
-    {"Fangbereich", TKind::Int, 10, 0, {}, &TDisplaySettings::catchRange, {}},
-    {"Winkelbogenradius", TKind::IntAsReal, 10, 0, {}, {}, &TDisplaySettings::angleArcRadius},
-    {"Winkelgenauigkeit", TKind::Degrees, 10, 3, {}, {}, &TDisplaySettings::angleTolerance},
-    {"OL_Punktabstand", TKind::Real, 10, 0, {}, {}, &TDisplaySettings::locusPointSpacing},
-    {"DruckerSkalierung", TKind::Real, 10, 3, {}, {}, &TDisplaySettings::printScale},
-    {"DruckerRandbreite", TKind::Real, 10, 0, {}, {}, &TDisplaySettings::printMargin},
+    {"Zoomfaktor", TKind::Real, 10, 3, {}, {}, &TDisplaySettings::zoomFactor, kZoomFactorRange},
+    {"Punktgröße", TKind::Int, 10, 0, {}, &TDisplaySettings::pointSize, {}, kPointSizeRange},
+    {"Fangbereich", TKind::Int, 10, 0, {}, &TDisplaySettings::catchRange, {}, kCatchRangeRange},
+    {"Winkelbogenradius",
+     TKind::IntAsReal,
+     10,
+     0,
+     {},
+     {},
+     &TDisplaySettings::angleArcRadius,
+     kAngleArcRadiusRange},
+    {"Winkelgenauigkeit",
+     TKind::Degrees,
+     10,
+     3,
+     {},
+     {},
+     &TDisplaySettings::angleTolerance,
+     kAngleToleranceDegreesRange},
+    {"OL_Punktabstand",
+     TKind::Real,
+     10,
+     0,
+     {},
+     {},
+     &TDisplaySettings::locusPointSpacing,
+     kLocusPointSpacingRange},
+    {"DruckerSkalierung",
+     TKind::Real,
+     10,
+     3,
+     {},
+     {},
+     &TDisplaySettings::printScale,
+     kPrintScaleRange},
+    {"DruckerRandbreite",
+     TKind::Real,
+     10,
+     0,
+     {},
+     {},
+     &TDisplaySettings::printMargin,
+     kPrintMarginRange},
     {"Koordsystem_sichtbar", TKind::Bool, 0, 0, &TDisplaySettings::coordSystemVisible, {}, {}},
-    {"Koordsystem_Typ", TKind::Int, 3, 0, {}, &TDisplaySettings::coordGridSpacing, {}},
-    {"Profilnummer", TKind::Int, 3, 0, {}, &TDisplaySettings::profileNumber, {}},
-    {"Druckeinpassung", TKind::Int, 3, 0, {}, &TDisplaySettings::printPlacement, {}},
+    {"Koordsystem_Typ", TKind::GridSpacing, 3, 0, {}, &TDisplaySettings::coordGridSpacing, {}},
+    {"Profilnummer", TKind::Int, 3, 0, {}, &TDisplaySettings::profileNumber, {}, kProfileNumbers},
+    {"Druckeinpassung", TKind::Int, 3, 0, {}, &TDisplaySettings::printPlacement, {},
+     kPrintPlacements},
     {"Beschreibung_drucken", TKind::Bool, 0, 0, &TDisplaySettings::printDescription, {}, {}},
 };
 
@@ -63,6 +110,10 @@ std::int16_t ToInt16(int n) {
     constexpr int lo = std::numeric_limits<std::int16_t>::min();
     constexpr int hi = std::numeric_limits<std::int16_t>::max();
     return static_cast<std::int16_t>(n < lo ? lo : n > hi ? hi : n);
+}
+
+double Bounded(double value, TSettingRange range, double deflt) {
+    return std::isfinite(value) ? std::clamp(value, range.low, range.high) : deflt;
 }
 
 std::optional<double> ReadReal(const std::string& path, const std::string& section,
@@ -86,19 +137,30 @@ void Load(const TKey& k, const std::string& path, const std::string& section, TD
                 GetProfileInt(path, section, k.name, deflt) == 1 ? opaqueDrawing : xorDrawing;
             break;
         }
-        case TKind::Int:
-            s.*k.integer = ToInt16(GetProfileInt(path, section, k.name, defaults.*k.integer));
+        case TKind::Int: {
+            const int n = GetProfileInt(path, section, k.name, defaults.*k.integer);
+            s.*k.integer = ToInt16(static_cast<int>(Bounded(n, k.range, defaults.*k.integer)));
             break;
+        }
+        case TKind::GridSpacing: {
+            const int n = GetProfileInt(path, section, k.name, defaults.*k.integer);
+            s.*k.integer = (n == 0 || n == 1 || n == 2 || n == 5) ? static_cast<std::int16_t>(n)
+                                                                  : defaults.*k.integer;
+            break;
+        }
         case TKind::IntAsReal:
-            s.*k.real = GetProfileInt(path, section, k.name,
-                                      static_cast<int>(std::lround(defaults.*k.real)));
+            s.*k.real = Bounded(GetProfileInt(path, section, k.name,
+                                              static_cast<int>(std::lround(defaults.*k.real))),
+                                k.range, defaults.*k.real);
             break;
         case TKind::Real:
-            s.*k.real = ReadReal(path, section, k.name).value_or(defaults.*k.real);
+            s.*k.real = Bounded(ReadReal(path, section, k.name).value_or(defaults.*k.real), k.range,
+                                defaults.*k.real);
             break;
         case TKind::Degrees: {
             const auto degrees = ReadReal(path, section, k.name);
-            s.*k.real = degrees ? DegToRad(*degrees) : defaults.*k.real;
+            s.*k.real = degrees ? DegToRad(Bounded(*degrees, k.range, RadToDeg(defaults.*k.real)))
+                                : defaults.*k.real;
             break;
         }
     }
@@ -111,6 +173,7 @@ std::string Written(const TKey& k, const TDisplaySettings& s) {
         case TKind::Opaque:
             return FixedInteger(s.*k.integer == opaqueDrawing ? 1 : 0, k.width);
         case TKind::Int:
+        case TKind::GridSpacing:
             return FixedInteger(s.*k.integer, k.width);
         case TKind::IntAsReal:
         case TKind::Real:

@@ -4,14 +4,13 @@
 #include <QAction>
 #include <QComboBox>
 #include <QPushButton>
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 
 #include "app/main_menu.h"
 #include "app_fixture.h"
-#include "file_dialog_driver.h"
 #include "platform/number_text.h"
+#include "file_dialog_driver.h"
 
 namespace {
 
@@ -47,8 +46,7 @@ TEST_F(TikzSaveAsTest, TheTexTypeWritesADocumentWithThePicture) {
     const std::string text(std::istreambuf_iterator<char>(in), {});
     EXPECT_EQ(text.rfind("\\documentclass", 0), 0u) << text.substr(0, 80);
     EXPECT_NE(text.find("\\begin{tikzpicture}"), std::string::npos);
-    // The page is the window, in centimetres.
-    // With a point whatever the locale: TeX reads nothing else.
+    // The page is the window, in centimetres, with a point in every locale.
     const std::string paper =
         "paperwidth=" + FixedText(Draw().width() / document.Context().pixelsPerCm, 0, 3) +
         "cm,paperheight=" + FixedText(Draw().height() / document.Context().pixelsPerCm, 0, 3) +

@@ -66,6 +66,17 @@ class XServerTest : public ::testing::Test {
         EXPECT_EQ(X("import -window root '" + file + "'"), 0);
         return QImage(QString::fromStdString(file));
     }
+    // A screenshot once the condition holds, or the last one after about five seconds: a
+    // loaded machine may take a while to handle what xdotool sent.
+    template <class Condition>
+    QImage ScreenshotWhen(Condition holds) {
+        QImage shot = Screenshot();
+        for (int i = 0; i < 50 && !holds(shot); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            shot = Screenshot();
+        }
+        return shot;
+    }
     // Dark pixels in the 9 × 9 box around a screen position.
     static int DarkAround(const QImage& image, int x, int y) {
         int count = 0;
@@ -103,14 +114,12 @@ TEST_F(XServerTest, ASegmentByTwoClicksShowsItsFirstPointAndFollowsTheDrag) {
 
     Do("mousemove 400 400 click 1");
     // The picked point blinks: it must be seen within a few blink phases.
-    int seen = 0;
-    for (int i = 0; i < 8 && seen == 0; ++i) {
-        seen = DarkAround(Screenshot(), 400, 400);
-    }
-    EXPECT_GT(seen, 4) << "the first point never reached the screen";
+    const QImage first = ScreenshotWhen([](const QImage& s) { return DarkAround(s, 400, 400); });
+    EXPECT_GT(DarkAround(first, 400, 400), 4) << "the first point never reached the screen";
 
     Do("mousemove 700 400 click 1");
-    const QImage segment = Screenshot();
+    const QImage segment =
+        ScreenshotWhen([](const QImage& s) { return DarkAround(s, 550, 400) > 0; });
     EXPECT_GT(DarkAround(segment, 550, 400), 0);
     EXPECT_GT(DarkAround(segment, 700, 400), 4);
 
@@ -119,7 +128,8 @@ TEST_F(XServerTest, ASegmentByTwoClicksShowsItsFirstPointAndFollowsTheDrag) {
         Do("mousemove 700 " + std::to_string(y));
     }
     // Before the release: the end point and the segment have moved on the screen.
-    const QImage during = Screenshot();
+    const QImage during =
+        ScreenshotWhen([](const QImage& s) { return DarkAround(s, 700, 520) > 4; });
     Do("mouseup 1");
     EXPECT_GT(DarkAround(during, 700, 520), 4);
     EXPECT_EQ(DarkAround(during, 700, 400), 0);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <sstream>
 
 #include "files/describe_file.h"
@@ -62,6 +64,35 @@ TEST_F(Describe, FileThatCannotBeLoadedPrintsTheMessageAndFails) {
         EXPECT_NE(err.str().find(LoadText(c.text)), std::string::npos)
             << c.what << ": " << err.str();
     }
+}
+
+TEST_F(Describe, AFifoIsRefusedWithoutWaiting) {
+    const std::string fifo = Path("rohr.geo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::ostringstream out, err;
+    EXPECT_EQ(DescribeGeoFile(fifo, out, err), 1);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_NE(err.str().find(FillFormat(LoadText(1604), {fifo})), std::string::npos) << err.str();
+}
+
+TEST_F(Describe, ControlCharactersFromTheFileReachTheTerminalAsEscapes) {
+    // A header that would set the terminal's title and clear its screen, then a C1 control.
+    const std::string header = "ORTHEX\x1B]0;x\x07\x1B[2J\x9D";
+    WriteFile(Path("titel.geo"), GeoFile(header, SampleCollections()));
+    std::ostringstream out, err;
+    EXPECT_EQ(DescribeGeoFile(Path("titel.geo"), out, err), 1);
+    EXPECT_NE(err.str().find(R"(ORTHEX\x1B]0;x\x07\x1B[2J\xC2\x9D .)"), std::string::npos)
+        << err.str();
+
+    TDrawing& d = document.Drawing();
+    d.CreateCoordinateSystem(400, 300, 1, false);
+    d.Add(std::make_unique<TBasePoint>(d, 100.0, 100.0, true))->name = "A\x1B[2J\t";
+    document.geoFileName = Path("name.geo");
+    ASSERT_TRUE(SaveDrawing(document, box));
+    std::ostringstream described, none;
+    EXPECT_EQ(DescribeGeoFile(document.geoFileName, described, none), 0);
+    EXPECT_EQ(described.str(), R"( A\x1B[2J\x09  ist ein freier Basispunkt)"
+                               "\n");
 }
 
 }  // namespace

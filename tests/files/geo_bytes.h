@@ -109,10 +109,15 @@ constexpr double screenScale = 96.0 / 2.54;
 
 // Everything after the header of a drawing with the coordinate system (unit e1x), a named red
 // point A (6), an unnamed hidden point (7), the segment s1 (8), the circle k1 about A through 7
-// (9) and the circle k2 of fixed radius about A (10).
-inline TGeoBytes SampleCollections(double e1x = screenScale) {
+// (9) and the circle k2 of fixed radius about A (10). A damaged file may give another object
+// counter or leave the coordinate system out.
+inline TGeoBytes SampleCollections(double e1x = screenScale, int nextNumber = 11,
+                                   bool coordinateSystem = true) {
     TGeoBytes b;
-    b.Pens().Brushes().Drawing(11, 10).CoordinateSystem(400, 300, e1x);
+    b.Pens().Brushes().Drawing(nextNumber, coordinateSystem ? 10 : 5);
+    if (coordinateSystem) {
+        b.CoordinateSystem(400, 300, e1x);
+    }
     b.Base(153, 6, 10, "A", true, 0x3200, {}, {8, 9, 10}).Point(100, 100);
     b.Base(153, 7, 10, "", false, 0x3000, {}, {8, 9}).Point(200, 150);
     b.Base(159, 8, 31, "s1", false, 0x3200, {6, 7}, {}, 7).Straight(100, 100, 200, 150);

@@ -103,7 +103,8 @@ TEST_F(Flow, DirectoryFailuresKeepTheDialogOpen) {
         {"subdirectory two levels deep", "h=HILFE\\Bilder", "Orthex", "cfg",
          "Ein Unterverzeichnis konnte weder gefunden noch angelegt werden."},
         {"subdirectory outside", "h=..\\..\\etc", "Orthex", "cfg",
-         "Ein Unterverzeichnis konnte weder gefunden noch angelegt werden."},
+         "Der Eintrag \"h=..\\..\\etc\" der Datei INSTALL.INI führt aus dem Zielverzeichnis "
+         "hinaus. Es wurde nichts installiert."},
     };
     for (const Case& c : cases) {
         TTempDir h;
@@ -130,9 +131,38 @@ TEST_F(Flow, FileKeyOutsideIsRefusedBeforeAnythingIsCopied) {
     ASSERT_TRUE(installer.ReadScript());
     EXPECT_FALSE(installer.RunInstallation(home / "Orthex"));
     EXPECT_EQ(front.box.shown.at(0).text,
-              "Ein Unterverzeichnis konnte weder gefunden noch angelegt werden.");
+              "Der Eintrag \"..\\x\" der Datei INSTALL.INI führt aus dem Zielverzeichnis "
+              "hinaus. Es wurde nichts installiert.");
     EXPECT_FALSE(std::filesystem::exists(home / "Orthex/orthex"));
     EXPECT_FALSE(std::filesystem::exists(home / "Orthex/HILFE"));
+}
+
+TEST_F(Flow, LinksFoundInTheTargetAreNeverWrittenThrough) {
+    StandardScript("Name=Orthex\nGruppenName=\nPlattenBedarf=14\n");
+    TTempDir elsewhere;
+    WriteFile(elsewhere / "datei", "fremd");
+    std::filesystem::create_directories(home / "Orthex");
+    // A file link is replaced by the copied file; the file it named stays as it was.
+    std::filesystem::create_symlink(elsewhere / "datei", home / "Orthex/orthex");
+    TInstaller installer = Make();
+    ASSERT_TRUE(installer.ReadScript());
+    ASSERT_TRUE(installer.RunInstallation(home / "Orthex"));
+    EXPECT_FALSE(std::filesystem::is_symlink(home / "Orthex/orthex"));
+    EXPECT_EQ(ReadFile(home / "Orthex/orthex"), "programm");
+    EXPECT_EQ(ReadFile(elsewhere / "datei"), "fremd");
+
+    // A directory link is refused before anything is copied.
+    std::filesystem::remove_all(home / "Orthex/HILFE");
+    std::filesystem::create_symlink(elsewhere.Path(), home / "Orthex/HILFE");
+    std::filesystem::remove(home / "Orthex/orthex");
+    front.box.shown.clear();
+    EXPECT_FALSE(installer.RunInstallation(home / "Orthex"));
+    ASSERT_EQ(front.box.shown.size(), 1u);
+    EXPECT_EQ(front.box.shown[0].text,
+              "Im Zielverzeichnis ist \"HILFE\" ein symbolischer Verweis. Install schreibt nicht "
+              "durch Verweise, die es nicht selbst angelegt hat; es wurde nichts installiert.");
+    EXPECT_FALSE(std::filesystem::exists(home / "Orthex/orthex"));
+    EXPECT_FALSE(std::filesystem::exists(elsewhere / "ORTHEX.HLP"));
 }
 
 TEST_F(Flow, StartingAgainAfterAFailedCopyRunsAllSteps) {

@@ -65,7 +65,7 @@ TEST(InstallTables, DirectoryAndFileRows) {
     EXPECT_EQ(t.dirs[2].symbol, "h");
     EXPECT_EQ(t.dirs[2].path, "/ziel/HILFE/");
     EXPECT_EQ(t.dirs[3].path, "/ziel/Beispiele/Dreiecke/");
-    EXPECT_FALSE(t.escapes);
+    EXPECT_EQ(t.escapingEntry, "");
 
     struct Row {
         const char* key;
@@ -107,22 +107,23 @@ TEST(InstallTables, MissingSectionsGiveTheDefaultKey) {
 TEST(InstallTables, RowsThatReachOutsideAreMarked) {
     struct Case {
         std::string ini;
-        bool escapes;
+        std::string escaping;  // the entry named, as the script holds it
     };
     const Case cases[] = {
-        {"[Verzeichnisse]\n1=HILFE\\Bilder\n[Dateien]\nunter\\A.GEO=0\n", false},
-        {"[Verzeichnisse]\n1=..\\etc\n[Dateien]\nA=0\n", true},
-        {"[Verzeichnisse]\n1=HILFE/../../x\n[Dateien]\nA=0\n", true},
-        {"[Verzeichnisse]\n1=/etc\n[Dateien]\nA=0\n", true},
-        {"[Verzeichnisse]\n1=C:\\WINDOWS\n[Dateien]\nA=0\n", true},
-        {"[Verzeichnisse]\n1=HILFE\n[Dateien]\n..\\geheim=0\n", true},
-        {"[Verzeichnisse]\n1=HILFE\n[Dateien]\n/etc/passwd=0\n", true},
-        {"[Verzeichnisse]\n1=HILFE..\n[Dateien]\n..A=0\n", false},
+        {"[Verzeichnisse]\n1=HILFE\\Bilder\n[Dateien]\nunter\\A.GEO=0\n", ""},
+        {"[Verzeichnisse]\n1=..\\etc\n[Dateien]\nA=0\n", "1=..\\etc"},
+        {"[Verzeichnisse]\n1=HILFE/../../x\n[Dateien]\nA=0\n", "1=HILFE/../../x"},
+        {"[Verzeichnisse]\n1=/etc\n[Dateien]\nA=0\n", "1=/etc"},
+        {"[Verzeichnisse]\n1=C:\\WINDOWS\n[Dateien]\nA=0\n", "1=C:\\WINDOWS"},
+        {"[Verzeichnisse]\n1=HILFE\n[Dateien]\n..\\geheim=0\n", "..\\geheim"},
+        {"[Verzeichnisse]\n1=HILFE\n[Dateien]\n/etc/passwd=0\n", "/etc/passwd"},
+        {"[Verzeichnisse]\n1=HILFE..\n[Dateien]\n..A=0\n", ""},
     };
     for (const Case& c : cases) {
         TTempDir dir;
         WriteFile(dir / "INSTALL.INI", c.ini);
-        EXPECT_EQ(ReadInstallTables(dir / "INSTALL.INI", "/ziel/", "/cfg/").escapes, c.escapes)
+        EXPECT_EQ(ReadInstallTables(dir / "INSTALL.INI", "/ziel/", "/cfg/").escapingEntry,
+                  c.escaping)
             << c.ini;
     }
 }

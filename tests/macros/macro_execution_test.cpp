@@ -1,5 +1,6 @@
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "macro_fixture.h"
 #include "macros/macro_execute.h"
@@ -260,6 +261,54 @@ TEST_F(MacroExecution, FailuresAreReportedAndKeepWhatWasBuilt) {
         EXPECT_EQ(CountKind(kMidpoint), 1);
         list.Remove(0);
     }
+}
+
+TEST_F(MacroExecution, LoadedStepsAreSortedDuplicatesRefusedAndForeignParentsBuildNothing) {
+    // The segment's step is stored before the midpoint it starts from.
+    TMakBytes unsorted;
+    unsorted.MacroHead("ORTHEX 1.4", "Umgestellt", "", 170, 0, 4);
+    unsorted.Step(1, 0, 0, 29, 0, 0, -100).Step(6, 0, 2, 31, 1, 5, 0);
+    unsorted.Step(5, 0, 1, 14, 1, 2, 0).Step(2, 0, 0, 29, 0, 0, -99).Byte(0);
+    TMemoryStream s(unsorted.data);
+    ASSERT_TRUE(LoadMacroFrom(list, s, "U.MAK", host.box));
+    std::vector<int> keys;
+    for (int i = 0; i < list.At(0)->StepCount(); ++i) {
+        keys.push_back(list.At(0)->Step(i)->Key());
+    }
+    EXPECT_EQ(keys, (std::vector<int>{-100, -99, 5, 6}));
+    TBasePoint* p = Point(100, 400);
+    TBasePoint* q = Point(500, 200);
+    Run(0, {p, q});
+    EXPECT_EQ(list.At(0)->error, kMacroOk);
+    EXPECT_EQ(CountKind(kMidpoint), 1);
+    EXPECT_EQ(CountKind(kSegment), 1);
+    list.Remove(0);
+
+    TMakBytes twice;
+    twice.MacroHead("ORTHEX 1.4", "Doppelt", "", 170, 0, 4);
+    twice.Step(1, 0, 0, 29, 0, 0, -100).Step(2, 0, 0, 29, 0, 0, -99);
+    twice.Step(5, 0, 1, 14, 1, 2, 0).Step(5, 0, 2, 31, 1, 2, 0).Byte(0);
+    TMemoryStream t(twice.data);
+    host.box.shown.clear();
+    EXPECT_FALSE(LoadMacroFrom(list, t, "D.MAK", host.box));
+    EXPECT_EQ(list.Count(), 0);
+    ASSERT_EQ(host.box.shown.size(), 1u);
+
+    // The midpoint names object 9, which no step of the macro is: nothing is built at all.
+    TMakBytes foreign;
+    foreign.MacroHead("ORTHEX 1.4", "Fremd", "", 170, 0, 4);
+    foreign.Step(1, 0, 0, 29, 0, 0, -100).Step(2, 0, 0, 29, 0, 0, -99);
+    foreign.Step(3, 0, 1, 14, 1, 2, 0).Step(4, 0, 2, 14, 3, 9, 0).Byte(0);
+    TMemoryStream f(foreign.data);
+    ASSERT_TRUE(LoadMacroFrom(list, f, "F.MAK", host.box));
+    const std::int16_t next = drawing.nextNumber;
+    const int count = drawing.Count();
+    host.box.shown.clear();
+    Run(0, {p, q});
+    EXPECT_EQ(list.At(0)->error, kMacroExecutionFailed);
+    EXPECT_EQ(drawing.Count(), count);
+    EXPECT_EQ(drawing.nextNumber, next);
+    EXPECT_EQ(CountKind(kMidpoint), 1) << "only the one built before";
 }
 
 TEST_F(MacroExecution, AMacroEndingOnAnUndefinedObjectFails) {

@@ -172,8 +172,9 @@ TEST(DeviceCoord, NearestTiesToEvenAndClamped) {
         double v;
         int expected;
     };
-    const Case cases[] = {{2.5, 2},  {3.5, 4},        {-2.5, -2},       {-3.5, -4}, {2.6, 3},
-                          {-0.4, 0}, {1e20, INT_MAX}, {-1e20, INT_MIN}, {NAN, 0}};
+    const Case cases[] = {{2.5, 2}, {3.5, 4},         {-2.5, -2},    {-3.5, -4},
+                          {2.6, 3}, {-0.4, 0},        {1e20, 32767}, {-1e20, -32767},
+                          {NAN, 0}, {32767.4, 32767}, {-4e9, -32767}};
     for (const Case& c : cases) {
         EXPECT_EQ(DeviceCoord(c.v), c.expected) << c.v;
     }

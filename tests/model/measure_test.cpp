@@ -196,4 +196,34 @@ TEST_F(Measures, AngleMeasureShowsDegreesAndShowsItsAngle) {
     EXPECT_FALSE(m->flags & OF_VISIBLE);
 }
 
+TEST_F(Measures, TextOffsetsBeyondTheDeviceRangeTakeTheMeasureOutOfRange) {
+    TBasePoint* a = Point(300, 300);
+    TBasePoint* b = Point(500, 300);
+    TBasePoint* c = Point(300, 200);
+    TDistanceMeasure* d = Distance(a, b);
+    TAngle* w = Make<TAngle>(b->Number(), a->Number(), c->Number(), true);
+    TAngleMeasure* m = Make<TAngleMeasure>(w->Number(), true);
+    const double offsets[] = {3e9, -3e9, 1e300, 40000, -33500};
+    for (TMeasureDisplay* measure :
+         {static_cast<TMeasureDisplay*>(d), static_cast<TMeasureDisplay*>(m)}) {
+        for (double offset : offsets) {
+            for (bool alongX : {true, false}) {
+                measure->textX = alongX ? offset : 0;
+                measure->textY = alongX ? 0 : offset;
+                measure->Recompute();
+                EXPECT_FALSE(measure->flags & OF_IN_RANGE) << offset;
+                // Drawn anyway, as a loaded flag word may ask for: it draws nothing.
+                measure->flags |= OF_IN_RANGE;
+                dc.calls.clear();
+                measure->Draw();
+                EXPECT_TRUE(dc.calls.empty()) << offset;
+            }
+        }
+        measure->textX = 0;
+        measure->textY = 0;
+        measure->Recompute();
+        EXPECT_TRUE(measure->flags & OF_IN_RANGE);
+    }
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "model/circle.h"
 #include "model/drawing_output.h"
 #include "model/line.h"
@@ -99,6 +101,10 @@ TEST_F(RenderTest, LeaderEndMeetsTheFrameWithinSevenPixels) {
     EXPECT_FALSE(frame.Contains(end));
     EXPECT_GE(end.x, 92);
     EXPECT_LT(end.x, 100);
+    // Far ends of the int range end the search too, outside the frame.
+    for (const TPoint outside : {TPoint{INT_MAX, INT_MIN}, TPoint{INT_MIN, INT_MAX}}) {
+        EXPECT_FALSE(frame.Contains(LeaderEnd(frame, outside, {120, 110})));
+    }
 }
 
 TEST_F(RenderTest, StatePensShowHighlightTemporaryAndMacroStates) {

@@ -100,10 +100,10 @@ TEST_F(SettingsFile, ReadsEveryKeyWithGoodMissingAndBadValues) {
          "7", pointSize, 7},
         {"Punktgr\xF6\xDF"
          "e",
-         "abc", pointSize, 0},
+         "abc", pointSize, 1},
         {"Punktgr\xF6\xDF"
          "e",
-         "70000", pointSize, 32767},
+         "70000", pointSize, 10},
         {"Punktgr\xF6\xDF"
          "e",
          {},
@@ -139,6 +139,48 @@ TEST_F(SettingsFile, ReadsEveryKeyWithGoodMissingAndBadValues) {
         {"Internes_Clipping", "1", clipping, 1},
         {"Internes_Clipping", "2", clipping, 0},
         {"Internes_Clipping", {}, clipping, 0},
+        // Values the dialogs would refuse come to the nearest bound; NaN and infinities, which
+        // have none, take the default.
+        {"ZoomFaktor", "0,5", zoom, 1},
+        {"ZoomFaktor", "11", zoom, 10},
+        {"ZoomFaktor", "-1e300", zoom, 1},
+        {"ZoomFaktor", "1e400", zoom, 1.5},
+        {"ZoomFaktor", "nan", zoom, 1.5},
+        {"Punktgr\xF6\xDF"
+         "e",
+         "-32768", pointSize, 1},
+        {"Punktgr\xF6\xDF"
+         "e",
+         "99999999999", pointSize, 10},
+        {"Fangbereich", "0", catchRange, 1},
+        {"Fangbereich", "11", catchRange, 10},
+        {"Fangbereich", "-99999999999", catchRange, 1},
+        {"Winkelbogenradius", "4", arc, 5},
+        {"Winkelbogenradius", "51", arc, 50},
+        {"Winkelbogenradius", "-99999999999", arc, 5},
+        {"Winkelgenauigkeit", "0", tolerance, 0.00001 * radPerDeg},
+        {"Winkelgenauigkeit", "11", tolerance, 10 * radPerDeg},
+        {"Winkelgenauigkeit", "-1e300", tolerance, 0.00001 * radPerDeg},
+        {"Winkelgenauigkeit", "1e400", tolerance, 0.5 * radPerDeg},
+        {"Winkelgenauigkeit", "nan", tolerance, 0.5 * radPerDeg},
+        {"OL_Punktabstand", "0", spacing, 1},
+        {"OL_Punktabstand", "21", spacing, 20},
+        {"OL_Punktabstand", "-1e400", spacing, 5},
+        {"OL_Punktabstand", "nan", spacing, 5},
+        {"DruckerSkalierung", "0", scale, 0.05},
+        {"DruckerSkalierung", "11", scale, 10},
+        {"DruckerSkalierung", "1e400", scale, 1},
+        {"DruckerSkalierung", "nan", scale, 1},
+        {"DruckerRandbreite", "-1", margin, 0},
+        {"DruckerRandbreite", "51", margin, 50},
+        {"DruckerRandbreite", "1e300", margin, 50},
+        {"DruckerRandbreite", "nan", margin, 0},
+        {"Koordsystem_Typ", "0", grid, 0},
+        {"Koordsystem_Typ", "3", grid, 1},
+        {"Koordsystem_Typ", "-1", grid, 1},
+        {"Koordsystem_Typ", "99999999999", grid, 1},
+        {"Profilnummer", "-3", profile, 0},
+        {"Profilnummer", "99999999999", profile, 32767},
     };
     for (const auto& c : cases) {
         // The same key in STANDARD must not be read for USER.

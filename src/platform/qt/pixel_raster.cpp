@@ -40,49 +40,106 @@ void TRunList::Add(const TRun& run) {
     }
 }
 
-void RasterLine(int x0, int y0, int x1, int y1, TPenPattern& pen, TRunList& out) {
-    const int dx = std::abs(x1 - x0);
-    const int dy = std::abs(y1 - y0);
-    const int sx = x0 < x1 ? 1 : -1;
-    const int sy = y0 < y1 ? 1 : -1;
-    int x = x0;
-    int y = y0;
-    if (dx >= dy) {
-        int err = 2 * dy - dx;
-        for (int i = 0; i < dx; ++i) {
-            if (pen.Draws()) {
-                out.AddPixel(x, y);
-            }
-            if (err > 0) {
-                y += sy;
-                err -= 2 * dx;
-            }
-            err += 2 * dy;
-            x += sx;
-        }
-    } else {
-        int err = 2 * dx - dy;
-        for (int i = 0; i < dy; ++i) {
-            if (pen.Draws()) {
-                out.AddPixel(x, y);
-            }
-            if (err > 0) {
-                x += sx;
-                err -= 2 * dy;
-            }
-            err += 2 * dx;
-            y += sy;
-        }
-    }
+namespace {
+
+__extension__ typedef __int128 TWide;
+
+long long CeilDiv(TWide a, TWide b) {
+    return static_cast<long long>(a >= 0 ? (a + b - 1) / b : -((-a) / b));
 }
 
-void RasterClosedOutline(const int* xs, const int* ys, int count, TPenPattern& pen, TRunList& out) {
+// A line walked along its major axis, one pixel per step; the minor coordinate moves by one
+// whenever the error term turns positive.
+struct TLineWalk {
+    long long major, minor;  // lengths along the axes, major >= minor
+    long long m0, n0;        // start on the major and the minor axis
+    int sm, sn;              // directions
+
+    // Minor steps taken before pixel i: the walk rounds i * minor / major, halves down.
+    long long Steps(long long i) const {
+        return CeilDiv(TWide(2) * minor * i - major, TWide(2) * major);
+    }
+    // The first pixel in lo..hi whose minor steps reach k, hi when none does.
+    long long FirstReaching(long long k, long long lo, long long hi) const {
+        while (lo < hi) {
+            const long long mid = lo + (hi - lo) / 2;
+            if (Steps(mid) >= k) {
+                hi = mid;
+            } else {
+                lo = mid + 1;
+            }
+        }
+        return lo;
+    }
+    // The pixels i with from <= m0 + sm * i < to.
+    void Range(long long from, long long to, long long& lo, long long& hi) const {
+        if (sm > 0) {
+            lo = std::max(lo, from - m0);
+            hi = std::min(hi, to - m0);
+        } else {
+            lo = std::max(lo, m0 - to + 1);
+            hi = std::min(hi, m0 - from + 1);
+        }
+    }
+};
+
+}  // namespace
+
+void RasterLine(int x0, int y0, int x1, int y1, TPenPattern& pen, TRunList& out,
+                const TRasterClip& clip) {
+    const long long dx = std::llabs(static_cast<long long>(x1) - x0);
+    const long long dy = std::llabs(static_cast<long long>(y1) - y0);
+    const bool alongX = dx >= dy;
+    const int sx = x0 < x1 ? 1 : -1;
+    const int sy = y0 < y1 ? 1 : -1;
+    const TLineWalk w =
+        alongX ? TLineWalk{dx, dy, x0, y0, sx, sy} : TLineWalk{dy, dx, y0, x0, sy, sx};
+    if (w.major == 0) {
+        return;
+    }
+    // The visible pixels are one run of steps: the major coordinate is linear in the step and
+    // the minor one monotonic, so the ends follow from the walk's closed form.
+    long long lo = 0;
+    long long hi = w.major;
+    w.Range(alongX ? clip.left : clip.top, alongX ? clip.right : clip.bottom, lo, hi);
+    const long long nFrom = alongX ? clip.top : clip.left;
+    const long long nTo = alongX ? clip.bottom : clip.right;
+    const long long kFrom = w.sn > 0 ? nFrom - w.n0 : w.n0 - nTo + 1;
+    const long long kTo = w.sn > 0 ? nTo - w.n0 : w.n0 - nFrom + 1;
+    const long long first = lo < hi ? w.FirstReaching(kFrom, lo, hi) : hi;
+    const long long last = lo < hi ? w.FirstReaching(kTo, first, hi) : hi;
+    if (first >= last) {
+        pen.Skip(w.major);
+        return;
+    }
+    pen.Skip(first);
+    long long k = w.Steps(first);
+    long long m = w.m0 + w.sm * first;
+    long long n = w.n0 + w.sn * k;
+    long long err = 2 * w.minor - w.major +
+                    static_cast<long long>(TWide(2) * w.minor * first - TWide(2) * w.major * k);
+    for (long long i = first; i < last; ++i) {
+        if (pen.Draws()) {
+            out.AddPixel(static_cast<int>(alongX ? m : n), static_cast<int>(alongX ? n : m));
+        }
+        if (err > 0) {
+            n += w.sn;
+            err -= 2 * w.major;
+        }
+        err += 2 * w.minor;
+        m += w.sm;
+    }
+    pen.Skip(w.major - last);
+}
+
+void RasterClosedOutline(const int* xs, const int* ys, int count, TPenPattern& pen, TRunList& out,
+                         const TRasterClip& clip) {
     if (count < 2) {
         return;
     }
     for (int i = 0; i < count; ++i) {
         const int j = (i + 1) % count;
-        RasterLine(xs[i], ys[i], xs[j], ys[j], pen, out);
+        RasterLine(xs[i], ys[i], xs[j], ys[j], pen, out, clip);
     }
 }
 
@@ -90,7 +147,11 @@ void RasterRectInside(const TRasterBox& box, bool framed, TRunList& out) {
     const int d = framed ? 1 : 0;
     const int top = std::max(box.top + d, box.clipTop);
     const int bottom = std::min(box.bottom - d, box.clipBottom);
-    out.Add({box.left + d, top, box.right - box.left - 2 * d, bottom - top});
+    const int left = std::max(box.left + d, box.clipLeft);
+    const int right = std::min(box.right - d, box.clipRight);
+    if (left < right && top < bottom) {
+        out.Add({left, top, right - left, bottom - top});
+    }
 }
 
 namespace {
@@ -98,10 +159,10 @@ namespace {
 struct TEllipseGeometry {
     double cx, cy, a, b;
     explicit TEllipseGeometry(const TRasterBox& box)
-        : cx((box.left + box.right) / 2.0),
-          cy((box.top + box.bottom) / 2.0),
-          a((box.right - box.left) / 2.0),
-          b((box.bottom - box.top) / 2.0) {}
+        : cx((double(box.left) + box.right) / 2),
+          cy((double(box.top) + box.bottom) / 2),
+          a((double(box.right) - box.left) / 2),
+          b((double(box.bottom) - box.top) / 2) {}
 
     // The pixels of row y whose centres lie inside the ellipse.
     bool Row(const TRasterBox& box, int y, int& x0, int& x1) const {
@@ -163,20 +224,24 @@ void WalkEllipse(const TRasterBox& box, TRunList* inside, Visit visit) {
         } else {
             i1 = i0 - 1;
         }
-        if (i0 > i1) {
-            for (int x = at.x0; x <= at.x1; ++x) {
+        // Outline pixels are each decided on their own, so columns outside are just skipped.
+        auto visitColumns = [&](int from, int to) {
+            for (int x = std::max(from, box.clipLeft); x <= std::min(to, box.clipRight - 1); ++x) {
                 visit(x, y);
             }
+        };
+        if (i0 > i1) {
+            visitColumns(at.x0, at.x1);
             continue;
         }
-        for (int x = at.x0; x < i0; ++x) {
-            visit(x, y);
-        }
-        for (int x = i1 + 1; x <= at.x1; ++x) {
-            visit(x, y);
-        }
+        visitColumns(at.x0, i0 - 1);
+        visitColumns(i1 + 1, at.x1);
         if (inside) {
-            inside->Add({i0, y, i1 - i0 + 1, 1});
+            const int from = std::max(i0, box.clipLeft);
+            const int to = std::min(i1, box.clipRight - 1);
+            if (from <= to) {
+                inside->Add({from, y, to - from + 1, 1});
+            }
         }
     }
 }

@@ -27,6 +27,21 @@ struct TPenPattern {
         phase = (phase + 1) % (on + off);
         return draw;
     }
+    // Moves the pattern on as if count pixels had been drawn.
+    void Skip(long long count) {
+        if (on > 0) {
+            phase = static_cast<int>((phase + count % (on + off)) % (on + off));
+        }
+    }
+};
+
+// The pixels a call may set: left..right-1, top..bottom-1. Work outside it is not done, so a
+// call costs no more than the window whatever its coordinates.
+struct TRasterClip {
+    int left = -(1 << 30);
+    int top = -(1 << 30);
+    int right = 1 << 30;
+    int bottom = 1 << 30;
 };
 
 class TRunList {
@@ -40,13 +55,17 @@ class TRunList {
     std::vector<TRun> runs_;
 };
 
-// The line from (x0, y0) up to, not including, (x1, y1).
-void RasterLine(int x0, int y0, int x1, int y1, TPenPattern& pen, TRunList& out);
+// The line from (x0, y0) up to, not including, (x1, y1): of it the pixels within the clip, the
+// same ones the whole line has there, and the pattern moved on by the whole line.
+void RasterLine(int x0, int y0, int x1, int y1, TPenPattern& pen, TRunList& out,
+                const TRasterClip& clip = {});
 
 // The outline of the closed figure through the points: every edge without its end point.
-void RasterClosedOutline(const int* xs, const int* ys, int count, TPenPattern& pen, TRunList& out);
+void RasterClosedOutline(const int* xs, const int* ys, int count, TPenPattern& pen, TRunList& out,
+                         const TRasterClip& clip = {});
 
-// Figures in the box left..right-1, top..bottom-1; only rows clipTop..clipBottom-1 are made.
+// Figures in the box left..right-1, top..bottom-1; only rows clipTop..clipBottom-1 and columns
+// clipLeft..clipRight-1 are made.
 struct TRasterBox {
     int left = 0;
     int top = 0;
@@ -54,6 +73,8 @@ struct TRasterBox {
     int bottom = 0;
     int clipTop = -(1 << 30);
     int clipBottom = 1 << 30;
+    int clipLeft = -(1 << 30);
+    int clipRight = 1 << 30;
 };
 
 // The inside of the rectangle's one-pixel frame (or the whole rectangle when framed is false).

@@ -160,13 +160,20 @@ void TQtDC::UseMixMode() {
                                           : QPainter::CompositionMode_SourceOver);
 }
 
-TRasterBox TQtDC::Box(int left, int top, int right, int bottom) const {
-    TRasterBox box{left, top, right, bottom, 0, device_ ? device_->height() : 0};
+TRasterClip TQtDC::Clip() const {
+    TRasterClip clip{0, 0, device_ ? device_->width() : 0, device_ ? device_->height() : 0};
     if (clipped_) {
-        box.clipTop = std::max(box.clipTop, clip_.top());
-        box.clipBottom = std::min(box.clipBottom, clip_.bottom() + 1);
+        clip.left = std::max(clip.left, clip_.left());
+        clip.top = std::max(clip.top, clip_.top());
+        clip.right = std::min(clip.right, clip_.right() + 1);
+        clip.bottom = std::min(clip.bottom, clip_.bottom() + 1);
     }
-    return box;
+    return clip;
+}
+
+TRasterBox TQtDC::Box(int left, int top, int right, int bottom) const {
+    const TRasterClip clip = Clip();
+    return {left, top, right, bottom, clip.top, clip.bottom, clip.left, clip.right};
 }
 
 TRasterBox TQtDC::InsideOfWideOutline(TRasterBox box) const {
@@ -239,7 +246,7 @@ void TQtDC::LineTo(int x, int y) {
     if (pen_.style != PS_NULL) {
         if (PixelExact() && CosmeticPen()) {
             TRunList runs;
-            RasterLine(position_.x, position_.y, x, y, linePattern_, runs);
+            RasterLine(position_.x, position_.y, x, y, linePattern_, runs, Clip());
             FillRuns(runs, DrawColour(pen_.colour));
         } else {
             UseMixMode();
@@ -258,8 +265,10 @@ void TQtDC::Polyline(const TPoint* points, int count) {
     if (PixelExact() && CosmeticPen()) {
         TPenPattern pattern = Pattern();
         TRunList runs;
+        const TRasterClip clip = Clip();
         for (int i = 0; i + 1 < count; ++i) {
-            RasterLine(points[i].x, points[i].y, points[i + 1].x, points[i + 1].y, pattern, runs);
+            RasterLine(points[i].x, points[i].y, points[i + 1].x, points[i + 1].y, pattern, runs,
+                       clip);
         }
         FillRuns(runs, DrawColour(pen_.colour));
         return;
@@ -314,7 +323,7 @@ void TQtDC::Rectangle(int left, int top, int right, int bottom) {
             const int xs[] = {left, right - 1, right - 1, left};
             const int ys[] = {top, top, bottom - 1, bottom - 1};
             TPenPattern pattern = Pattern();
-            RasterClosedOutline(xs, ys, 4, pattern, frame);
+            RasterClosedOutline(xs, ys, 4, pattern, frame, Clip());
         }
         FillRuns(frame, DrawColour(pen_.colour));
     }
@@ -389,7 +398,7 @@ void TQtDC::Polygon(const TPoint* points, int count) {
     TRunList outline;
     if (hasPen && CosmeticPen()) {
         TPenPattern pattern = Pattern();
-        RasterClosedOutline(xs.data(), ys.data(), count, pattern, outline);
+        RasterClosedOutline(xs.data(), ys.data(), count, pattern, outline, Clip());
     }
     if (hasBrush) {
         TRunList inside;

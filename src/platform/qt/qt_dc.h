@@ -96,6 +96,8 @@ class TQtDC : public TDC {
     QColor DrawColour(TColorRef c) const;
     QPen MakePen() const;
     TPenPattern Pattern() const;
+    // The pixels a call may change: the device less what the clip rectangle leaves out.
+    TRasterClip Clip() const;
     TRasterBox Box(int left, int top, int right, int bottom) const;
     void UseMixMode();
     void FillRuns(const TRunList& runs, const QColor& colour);
