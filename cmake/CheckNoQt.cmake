@@ -1,5 +1,5 @@
 # Fails when a file of the GUI-free core includes a Qt header.
-set(core platform model terms styles files macros settings construct)
+set(core platform model terms styles files macros settings construct web)
 set(offenders "")
 foreach(dir ${core})
     file(GLOB files ${SOURCE_DIR}/src/${dir}/*.h ${SOURCE_DIR}/src/${dir}/*.cpp)

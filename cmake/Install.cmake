@@ -17,6 +17,10 @@ if(ORTHEX_GUI)
             DESTINATION ${ORTHEX_PROGRAM_DIR} RENAME ORTHEX.HLP)
     install(PROGRAMS ${PROJECT_BINARY_DIR}/desktop/orthex DESTINATION ${CMAKE_INSTALL_BINDIR})
     install(TARGETS orthex-install orthex-compress RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    if(TARGET orthex_web_bundle)
+        # The web page bundle, which --export X.html looks for beside the program.
+        install(DIRECTORY ${PROJECT_BINARY_DIR}/src/programs/web DESTINATION ${ORTHEX_PROGRAM_DIR})
+    endif()
     install(DIRECTORY ${PROJECT_SOURCE_DIR}/res/samples/
             DESTINATION ${CMAKE_INSTALL_DATADIR}/orthex/beispiele FILES_MATCHING PATTERN "*.GEO")
 

@@ -10,6 +10,7 @@ packages=(
     fonts-liberation2 poppler-utils desktop-file-utils
     xvfb xdotool imagemagick
     qt6-translations-l10n texlive-pictures texlive-latex-base
+    emscripten node-acorn python3-fonttools python3-brotli chromium
 )
 
 missing=()
@@ -38,4 +39,9 @@ if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
         echo 'de_DE.UTF-8 UTF-8' | $sudo tee -a /etc/locale.gen >/dev/null
     fi
     $sudo locale-gen >/dev/null
+fi
+
+# The browser tests drive Chromium through the npm packages of package-lock.json.
+if [ -f "$(dirname "$0")/../package-lock.json" ] && command -v npm >/dev/null; then
+    (cd "$(dirname "$0")/.." && { [ -d node_modules/puppeteer-core ] || npm ci --no-audit --no-fund --loglevel=error; })
 fi

@@ -21,7 +21,7 @@ if [ $quick -eq 1 ]; then
 fi
 
 CC=clang CXX=clang++ "$top/scripts/build.sh" "$top/build-asan" -DCMAKE_BUILD_TYPE=Debug \
-    -DORTHEX_WERROR=ON -DORTHEX_SANITIZE=ON -DORTHEX_FUZZ=ON -DORTHEX_BENCH=OFF
+    -DORTHEX_WERROR=ON -DORTHEX_SANITIZE=ON -DORTHEX_FUZZ=ON -DORTHEX_BENCH=OFF -DORTHEX_WEB=OFF
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 

@@ -7,6 +7,8 @@
 #include "files/drawing_files.h"
 #include "files/export_rect.h"
 #include "files/geo_document.h"
+#include "files/save_image.h"
+#include "files/web_page_file.h"
 #include "model/drawing.h"
 #include "platform/messagebox.h"
 #include "platform/strings.h"
@@ -147,7 +149,7 @@ bool TFileCommands::SaveAs() {
     TDrawWindow& view = window_.DrawWindow();
     TGeoDocument& document = view.Document();
     std::string name = document.geoFileName;
-    if (!AskFileName(kCmdSaveAs, kTextSaveCaption, "*.GEO *.BMP *.TEX", true, name)) {
+    if (!AskFileName(kCmdSaveAs, kTextSaveCaption, "*.GEO *.BMP *.TEX *.HTM", true, name)) {
         return false;
     }
     view.SetShape(TCursorShape::Wait);
@@ -157,6 +159,15 @@ bool TFileCommands::SaveAs() {
         const bool saved = SaveDrawing(document, window_.Messages());
         window_.SetTitle(document.geoFileName);
         return saved;
+    }
+    if (IsWebPagePath(name)) {
+        // The page holds the drawing as a save would write it now; the drawing keeps its file.
+        const std::string title =
+            document.untitled ? ReplaceExtension(name, ".GEO") : document.geoFileName;
+        // The page's drawing area is the window's.
+        WriteWebPage(SaveImage(document), title.substr(title.rfind('/') + 1), name, ProgramWebDir(),
+                     window_.Messages(), {view.width(), view.height()});
+        return false;
     }
     if (extension == "bmp") {
         const TSelectionRect& selection = view.Core().selection;

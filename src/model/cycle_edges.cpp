@@ -3,7 +3,8 @@
 #include <cstddef>
 
 std::vector<std::pair<int, int>> CycleClosingEdges(const std::vector<std::vector<int>>& edges) {
-    enum : char { unseen, open, done };
+    // Not "open": the WebAssembly build's C headers declare open() globally.
+    enum : char { unseen, onPath, done };
     std::vector<char> state(edges.size(), unseen);
     std::vector<std::pair<int, int>> closing;
     // Node and the index of its next edge to follow.
@@ -12,7 +13,7 @@ std::vector<std::pair<int, int>> CycleClosingEdges(const std::vector<std::vector
         if (state[root] != unseen) {
             continue;
         }
-        state[root] = open;
+        state[root] = onPath;
         path.push_back({static_cast<int>(root), 0});
         while (!path.empty()) {
             auto& [node, next] = path.back();
@@ -23,10 +24,10 @@ std::vector<std::pair<int, int>> CycleClosingEdges(const std::vector<std::vector
                 continue;
             }
             const int to = out[next++];
-            if (state[static_cast<std::size_t>(to)] == open) {
+            if (state[static_cast<std::size_t>(to)] == onPath) {
                 closing.push_back({node, to});
             } else if (state[static_cast<std::size_t>(to)] == unseen) {
-                state[static_cast<std::size_t>(to)] = open;
+                state[static_cast<std::size_t>(to)] = onPath;
                 path.push_back({to, 0});
             }
         }

@@ -70,6 +70,11 @@ bool TModelContext::WriteText(int x, int y, std::string_view text, bool centred,
     if (!output.dc || !textOutput || !(textOutput->Ready() || textOutput->Direct())) {
         return false;
     }
+    if (textOutput->Direct()) {
+        // Written straight into a picture, names and measures keep the colour that the
+        // screen's blit gives them: the brush's.
+        output.dc->SetTextColor(output.dc->CurrentBrush().colour);
+    }
     textOutput->WriteText(*output.dc, x, y, text, centred);
     written = {textOutput->LastX(), textOutput->LastY(),
                textOutput->LastX() + textOutput->LastWidth(),

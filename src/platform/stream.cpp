@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 #include <limits>
 
@@ -41,7 +40,8 @@ void TStream::WriteByte(std::uint8_t v) {
 }
 
 void TStream::WriteReal(double v) {
-    auto bits = std::bit_cast<std::uint64_t>(v);
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
     unsigned char b[8];
     for (unsigned char& byte : b) {
         byte = static_cast<unsigned char>(bits & 0xFF);

@@ -4,7 +4,6 @@
 // status; after that every read yields zero and every write is dropped, so a loader can run to
 // its end and test the status once.
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -69,7 +68,10 @@ class TStream {
         for (int i = 7; i >= 0; --i) {
             bits = (bits << 8) | b[i];
         }
-        return std::bit_cast<double>(bits);
+        // A bit copy that every C++ library offers.
+        double v = 0;
+        std::memcpy(&v, &bits, sizeof v);
+        return v;
     }
     bool ReadBytes(void* data, std::size_t n) {
         if (Good() && n <= static_cast<std::size_t>(readyEnd_ - ready_)) {

@@ -12,6 +12,7 @@
 
 #include "files/bmp_file.h"
 #include "files/geo_document.h"
+#include "files/web_page_file.h"
 #include "files/windowless_load.h"
 #include "model/drawing_output.h"
 #include "model/geo_object.h"
@@ -116,6 +117,9 @@ QImage WindowImage(TDrawing& drawing) {
 
 int ExportGeoFile(const std::string& geoPath, const std::string& outPath, std::ostream& err,
                   const TExportOptions& options) {
+    if (IsWebPagePath(outPath)) {
+        return ExportWebPage(geoPath, outPath, err, {options.width, options.height});
+    }
     if (QCoreApplication::instance()) {
         return Export(geoPath, outPath, err, options);
     }

@@ -1,8 +1,8 @@
 #include "settings/parse_decimal.h"
 
-#include <charconv>
 #include <string>
 
+#include "platform/number_text.h"
 #include "terms/numeric.h"
 
 namespace {
@@ -28,7 +28,7 @@ std::optional<double> ParseDecimal(std::string_view text) {
     if (i == std::string::npos) {
         return std::nullopt;
     }
-    // from_chars takes a minus but no plus.
+    // The number itself is read without its sign.
     const bool negative = s[i] == '-';
     if (s[i] == '-' || s[i] == '+') {
         ++i;
@@ -58,11 +58,9 @@ std::optional<double> ParseDecimal(std::string_view text) {
     if (i != s.size()) {
         return std::nullopt;
     }
-    double value = 0;
-    const auto [ptr, ec] =
-        std::from_chars(s.data() + start, s.data() + s.size(), value, std::chars_format::general);
-    if (ec != std::errc() || ptr != s.data() + s.size()) {
+    const std::optional<double> value = RealFromText(std::string_view(s).substr(start));
+    if (!value) {
         return std::nullopt;
     }
-    return negative ? -value : value;
+    return negative ? -*value : *value;
 }

@@ -72,6 +72,11 @@ std::string OnDiskCase(const std::string& path) {
 
 }  // namespace
 
+std::string TypeLabel(const std::string& pattern) {
+    // Text 1711: "Webseite (*.HTM)".
+    return pattern == "*.HTM" ? LoadText(1711) : pattern;
+}
+
 TFileChoice::TFileChoice(std::string_view proposal, std::string_view typeList,
                          bool confirmOverwrite)
     : types_(SplitTypes(typeList)), confirmOverwrite_(confirmOverwrite) {

@@ -12,6 +12,9 @@
 
 class TMessageBox;
 
+// What the type list shows for a pattern: a web page gets its name, others the pattern.
+std::string TypeLabel(const std::string& pattern);
+
 class TFileChoice {
   public:
     // typeList: patterns separated by blanks, the first the default ("*.GEO *.BMP").

@@ -87,7 +87,7 @@ TFileDialog::TFileDialog(const TDialogEnv& env, int helpContext, QWidget* parent
     grid->addLayout(buttons, 0, 2, 4, 1);
 
     for (const std::string& type : choice_.Types()) {
-        types_->addItem(Q(type));
+        types_->addItem(Q(TypeLabel(type)));
     }
     types_->setCurrentIndex(0);
     choice_.Open();

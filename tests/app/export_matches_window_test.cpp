@@ -20,9 +20,9 @@ void SizeDrawingArea(TMainWindow& window, TDrawWindow& draw, QSize wanted) {
     }
 }
 
-// At the default size and at the one --size gives.
+// At the default size and at the one --size gives; the sample's names are coloured.
 TEST_F(ExportMatchesWindowTest, ExportedPictureHasThePixelsOfTheWindow) {
-    const std::string sample = std::string(ORTHEX_SOURCE_DIR) + "/res/samples/THALES.GEO";
+    const std::string sample = std::string(ORTHEX_SOURCE_DIR) + "/res/samples/SEITENH.GEO";
     Start({sample}, {1400, 1100});
     for (const QSize size : {QSize(1024, 768), QSize(700, 520)}) {
         SCOPED_TRACE(size.width());

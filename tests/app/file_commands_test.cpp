@@ -9,7 +9,9 @@
 #include "app/main_menu.h"
 #include "app_fixture.h"
 #include "file_dialog_driver.h"
+#include "files/web_page_file.h"
 #include "model/drawing.h"
+#include "model/geo_object.h"
 #include "platform/strings.h"
 
 namespace {
@@ -223,3 +225,30 @@ TEST_F(FileCommandsTest, SaveAsTakesTheExtensionAfterTheLastPoint) {
 }
 
 }  // namespace
+
+TEST_F(FileCommandsTest, SaveAsWebPageWithoutTheBundleBesideTheProgramSaysWhatIsMissing) {
+    Start();
+    ClickPoint(100, 100);
+    const std::string nameBefore = document.geoFileName;
+    std::string typeShown;
+    // The fourth type is the web page; no bundle lies beside the test program.
+    AnswerNextDialog<TFileDialog>([this, &typeShown](TFileDialog& dialog) {
+        auto* box = dialog.Control<QLineEdit>(100);
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromStdString(dir.File("seite")));
+        auto* types = dialog.Control<QComboBox>(104);
+        types->setFocus();
+        QTest::keyClick(types, Qt::Key_Down);
+        QTest::keyClick(types, Qt::Key_Down);
+        QTest::keyClick(types, Qt::Key_Down);
+        typeShown = types->currentText().toStdString();
+        QTest::mouseClick(dialog.Control<QPushButton>(IDOK), Qt::LeftButton);
+    });
+    Choose(104);
+    EXPECT_EQ(typeShown, "Webseite (*.HTM)");
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(messages.boxes[0].text, FillFormat(LoadText(1710), {ProgramWebDir() + "/page.html"}));
+    EXPECT_EQ(messages.boxes[0].caption, LoadText(449));
+    EXPECT_FALSE(std::filesystem::exists(dir.File("seite.htm")));
+    EXPECT_EQ(document.geoFileName, nameBefore);
+}

@@ -39,7 +39,7 @@ TEST_F(TikzSaveAsTest, TheTexTypeWritesADocumentWithThePicture) {
         QTest::mouseClick(dialog.Control<QPushButton>(IDOK), Qt::LeftButton);
     });
     window->Menu().Action(104)->trigger();
-    ASSERT_EQ(types.size(), 3u);
+    ASSERT_EQ(types.size(), 4u);  // GEO, BMP, TEX and the web page
     EXPECT_NE(types[2].find("*.TEX"), std::string::npos);
 
     std::ifstream in(dir.File("blatt.tex"));

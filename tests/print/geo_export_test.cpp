@@ -91,7 +91,7 @@ TEST_F(GeoExport, FailuresGoToTheErrorStream) {
          "Datei-Lesefehler !: Die gewünschte Datei wurde nicht gefunden!\n"},
         {document.geoFileName, "a.jpg",
          "Das Bildformat von " + Path("a.jpg") +
-             " ist unbekannt; möglich sind .png, .bmp, .svg, .pdf und .tex.\n"},
+             " ist unbekannt; möglich sind .png, .bmp, .svg, .pdf, .tex und .html.\n"},
         {document.geoFileName, "datei/a.png",
          "Datei-Schreibfehler !: Die Datei konnte nicht korrekt geschrieben werden.\n"},
         {document.geoFileName, "datei/a.svg",
