@@ -41,7 +41,13 @@ if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
     $sudo locale-gen >/dev/null
 fi
 
-# The browser tests drive Chromium through the npm packages of package-lock.json.
-if [ -f "$(dirname "$0")/../package-lock.json" ] && command -v npm >/dev/null; then
+# The browser tests drive Chromium through the npm packages of package-lock.json. Debian's npm
+# only where no npm came with the machine's own Node.js.
+if ! command -v npm >/dev/null; then
+    echo "Installing: npm"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends npm
+fi
+if [ -f "$(dirname "$0")/../package-lock.json" ]; then
     (cd "$(dirname "$0")/.." && { [ -d node_modules/puppeteer-core ] || npm ci --no-audit --no-fund --loglevel=error; })
 fi
