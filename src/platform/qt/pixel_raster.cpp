@@ -358,14 +358,15 @@ void AddMoved(const TRunList& runs, int dx, int dy, TRunList* out) {
 
 // A solid ellipse from its mark when it has one and lies whole within the clip.
 bool MarkedEllipse(const TRasterBox& box, TRunList* outline, TRunList* inside) {
-    const int w = box.right - box.left;
-    const int h = box.bottom - box.top;
+    // In 64 bits: a box may span the whole int range.
+    const long long w = static_cast<long long>(box.right) - box.left;
+    const long long h = static_cast<long long>(box.bottom) - box.top;
     if (w < 1 || h < 1 || w > kLargestMark || h > kLargestMark || box.top < box.clipTop ||
         box.bottom > box.clipBottom || box.left < box.clipLeft || box.right > box.clipRight ||
         std::abs(box.left) > kFarthestMark || std::abs(box.top) > kFarthestMark) {
         return false;
     }
-    const TEllipseMark& mark = EllipseMark(w, h);
+    const TEllipseMark& mark = EllipseMark(static_cast<int>(w), static_cast<int>(h));
     AddMoved(mark.outline, box.left, box.top, outline);
     AddMoved(mark.inside, box.left, box.top, inside);
     return true;
