@@ -11,6 +11,7 @@
 #include "files/save_image.h"
 #include "files/windowless_load.h"
 #include "model/geo_object.h"
+#include "platform/markup_text.h"
 #include "platform/messagebox.h"
 #include "platform/strings.h"
 #include "settings/display_settings.h"
@@ -40,30 +41,6 @@ bool ReadWhole(const std::string& path, std::string& out) {
     }
     out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return !in.bad();
-}
-
-// Text for an HTML text or attribute.
-std::string HtmlText(const std::string& text) {
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
 }
 
 // A text inside a JavaScript string literal of the page, within an HTML script.
@@ -161,8 +138,8 @@ bool WriteWebPage(const std::vector<std::uint8_t>& geo, const std::string& name,
         return Base64(reinterpret_cast<const std::uint8_t*>(s.data()), s.size());
     };
     std::vector<std::pair<std::string, std::string>> values = {
-        {"TITLE", HtmlText(name)},
-        {"GEO_NAME", HtmlText(name)},
+        {"TITLE", MarkupText(name)},
+        {"GEO_NAME", MarkupText(name)},
         {"GEO_BASE64", Base64(geo.data(), geo.size())},
         {"MODULE", contents[1]},
         {"FONT_REGULAR", bytes(contents[2])},
@@ -173,7 +150,7 @@ bool WriteWebPage(const std::vector<std::uint8_t>& geo, const std::string& name,
     for (const auto& [key, number] : kPageTexts) {
         const std::string text = LoadText(number);
         // The not-shown text goes into a script's string.
-        values.emplace_back(key, number == notShownText ? ScriptText(text) : HtmlText(text));
+        values.emplace_back(key, number == notShownText ? ScriptText(text) : MarkupText(text));
     }
     const std::string page = FillTemplate(contents[0], values);
     std::ofstream out(outPath, std::ios::binary | std::ios::trunc);

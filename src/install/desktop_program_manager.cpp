@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "install/progman_command.h"
+#include "platform/markup_text.h"
 #include "platform/replacing_file.h"
 
 namespace fs = std::filesystem;
@@ -88,26 +89,6 @@ bool WriteFile(const fs::path& path, const std::string& content) {
         return false;
     }
     return true;
-}
-
-std::string XmlText(std::string_view s) {
-    std::string out;
-    for (const char c : s) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
 }
 
 // The shown name of a menu folder entry, the German one where it has one; none for an entry
@@ -265,7 +246,7 @@ bool TDesktopProgramManager::EnsureMenu(const TGroup& group) const {
     }
     return !configHome_.empty() &&
            WriteFile(menu, "<Menu>\n  <Name>Applications</Name>\n  <Menu>\n    <Name>" +
-                               XmlText(group.name) + "</Name>\n    <Directory>" + group.id +
+                               MarkupText(group.name) + "</Name>\n    <Directory>" + group.id +
                                ".directory</Directory>\n    <Include>\n      <Category>X-" +
                                group.id + "</Category>\n    </Include>\n  </Menu>\n</Menu>\n");
 }
