@@ -8,16 +8,6 @@ namespace {
 constexpr std::uint32_t kOpaque = 0xFF000000u;
 constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
 
-bool NormaliseBox(int& left, int& top, int& right, int& bottom) {
-    if (left > right) {
-        std::swap(left, right);
-    }
-    if (top > bottom) {
-        std::swap(top, bottom);
-    }
-    return right != left && bottom != top;
-}
-
 // Lays out text with tab stops every tab pixels; calls piece(offset, text) for each part.
 template <class Advance, class Piece>
 int LayOutTabbed(std::string_view text, int tab, Advance advance, Piece piece) {
@@ -70,18 +60,7 @@ std::uint32_t TWebDC::DrawColour(TColorRef c) const {
 }
 
 TPenPattern TWebDC::Pattern() const {
-    // The old platform styles only one-pixel pens; wider ones draw solid.
-    if (!CosmeticPen()) {
-        return {};
-    }
-    switch (pen_.style) {
-        case PS_DASH:
-            return {18, 6, 0};
-        case PS_DOT:
-            return {3, 3, 0};
-        default:
-            return {};
-    }
+    return StylePattern(pen_.style, CosmeticPen());
 }
 
 TRasterBox TWebDC::Box(int left, int top, int right, int bottom) const {
@@ -231,24 +210,11 @@ void TWebDC::Rectangle(int left, int top, int right, int bottom) {
     }
     const bool hasPen = pen_.style != PS_NULL;
     const bool hasBrush = brush_.style != BS_NULL;
-    const TRasterBox box = Box(left, top, right, bottom);
-    if (hasBrush) {
-        TRunList inside;
-        RasterRectInside(box, hasPen, inside);
-        FillRuns(inside, DrawColour(brush_.colour));
-    }
-    if (hasPen) {
-        TRunList frame;
-        if (right - left <= 2 || bottom - top <= 2) {
-            frame.Add({left, top, right - left, bottom - top});
-        } else {
-            const int xs[] = {left, right - 1, right - 1, left};
-            const int ys[] = {top, top, bottom - 1, bottom - 1};
-            TPenPattern pattern = Pattern();
-            RasterClosedOutline(xs, ys, 4, pattern, frame);
-        }
-        FillRuns(CosmeticPen() ? frame : Widened(frame), DrawColour(pen_.colour));
-    }
+    // Outlines are made whole: a wide pen widens them, and the fill keeps to the clip.
+    const TShapeRuns runs =
+        RasterRectangle(Box(left, top, right, bottom), hasPen, hasBrush, Pattern(), {});
+    FillRuns(runs.brush, DrawColour(brush_.colour));
+    FillRuns(CosmeticPen() ? runs.pen : Widened(runs.pen), DrawColour(pen_.colour));
 }
 
 void TWebDC::Ellipse(int left, int top, int right, int bottom) {
@@ -257,19 +223,10 @@ void TWebDC::Ellipse(int left, int top, int right, int bottom) {
     }
     const bool hasPen = pen_.style != PS_NULL;
     const bool hasBrush = brush_.style != BS_NULL;
-    const TRasterBox box = Box(left, top, right, bottom);
-    TPenPattern pattern = Pattern();
-    TRunList ring;
-    TRunList inside;
-    if (hasPen) {
-        RasterEllipse(box, pattern, &ring, hasBrush ? &inside : nullptr);
-    } else if (hasBrush) {
-        // Without a pen the brush covers the outline's pixels too.
-        TPenPattern solid;
-        RasterEllipse(box, solid, &inside, &inside);
-    }
-    FillRuns(inside, DrawColour(brush_.colour));
-    FillRuns(CosmeticPen() ? ring : Widened(ring), DrawColour(pen_.colour));
+    const TShapeRuns runs =
+        RasterFilledEllipse(Box(left, top, right, bottom), hasPen, hasBrush, Pattern());
+    FillRuns(runs.brush, DrawColour(brush_.colour));
+    FillRuns(CosmeticPen() ? runs.pen : Widened(runs.pen), DrawColour(pen_.colour));
 }
 
 void TWebDC::Polygon(const TPoint* points, int count) {
@@ -282,19 +239,10 @@ void TWebDC::Polygon(const TPoint* points, int count) {
         xs[static_cast<std::size_t>(i)] = points[i].x;
         ys[static_cast<std::size_t>(i)] = points[i].y;
     }
-    const TRasterBox rows = Box(0, 0, 0, 0);
-    TRunList outline;
-    if (pen_.style != PS_NULL) {
-        TPenPattern pattern = Pattern();
-        RasterClosedOutline(xs.data(), ys.data(), count, pattern, outline);
-    }
-    if (brush_.style != BS_NULL) {
-        TRunList inside;
-        RasterPolygonInside(xs.data(), ys.data(), count, rows.clipTop, rows.clipBottom, outline,
-                            inside);
-        FillRuns(inside, DrawColour(brush_.colour));
-    }
-    FillRuns(CosmeticPen() ? outline : Widened(outline), DrawColour(pen_.colour));
+    const TShapeRuns runs = RasterPolygon(xs.data(), ys.data(), count, pen_.style != PS_NULL,
+                                          brush_.style != BS_NULL, Pattern(), {}, Box(0, 0, 0, 0));
+    FillRuns(runs.brush, DrawColour(brush_.colour));
+    FillRuns(CosmeticPen() ? runs.pen : Widened(runs.pen), DrawColour(pen_.colour));
 }
 
 void TWebDC::Arc(int left, int top, int right, int bottom, int x3, int y3, int x4, int y4) {

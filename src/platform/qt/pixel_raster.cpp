@@ -6,6 +6,8 @@
 #include <memory>
 #include <numbers>
 
+#include "platform/dc.h"
+
 void TRunList::AddPixel(int x, int y) {
     if (!runs_.empty()) {
         TRun& last = runs_.back();
@@ -450,4 +452,71 @@ void RasterPolygonInside(const int* xs, const int* ys, int count, int clipTop, i
             out.Add({x, y, to - x, 1});
         }
     }
+}
+
+bool NormaliseBox(int& left, int& top, int& right, int& bottom) {
+    if (left > right) {
+        std::swap(left, right);
+    }
+    if (top > bottom) {
+        std::swap(top, bottom);
+    }
+    return right != left && bottom != top;
+}
+
+TPenPattern StylePattern(int penStyle, bool onePixel) {
+    if (!onePixel) {
+        return {};
+    }
+    switch (penStyle) {
+        case PS_DASH:
+            return {18, 6, 0};
+        case PS_DOT:
+            return {3, 3, 0};
+        default:
+            return {};
+    }
+}
+
+TShapeRuns RasterRectangle(const TRasterBox& box, bool framed, bool filled, TPenPattern pen,
+                           const TRasterClip& edges) {
+    TShapeRuns runs;
+    if (filled) {
+        RasterRectInside(box, framed, runs.brush);
+    }
+    if (framed) {
+        const int w = box.right - box.left;
+        const int h = box.bottom - box.top;
+        if (w <= 2 || h <= 2) {
+            runs.pen.Add({box.left, box.top, w, h});
+        } else {
+            const int xs[] = {box.left, box.right - 1, box.right - 1, box.left};
+            const int ys[] = {box.top, box.top, box.bottom - 1, box.bottom - 1};
+            RasterClosedOutline(xs, ys, 4, pen, runs.pen, edges);
+        }
+    }
+    return runs;
+}
+
+TShapeRuns RasterFilledEllipse(const TRasterBox& box, bool framed, bool filled, TPenPattern pen) {
+    TShapeRuns runs;
+    if (framed) {
+        RasterEllipse(box, pen, &runs.pen, filled ? &runs.brush : nullptr);
+    } else if (filled) {
+        TPenPattern solid;
+        RasterEllipse(box, solid, &runs.brush, &runs.brush);
+    }
+    return runs;
+}
+
+TShapeRuns RasterPolygon(const int* xs, const int* ys, int count, bool framed, bool filled,
+                         TPenPattern pen, const TRasterClip& edges, const TRasterBox& rows) {
+    TShapeRuns runs;
+    if (framed) {
+        RasterClosedOutline(xs, ys, count, pen, runs.pen, edges);
+    }
+    if (filled) {
+        RasterPolygonInside(xs, ys, count, rows.clipTop, rows.clipBottom, runs.pen, runs.brush);
+    }
+    return runs;
 }

@@ -92,3 +92,27 @@ void RasterArc(const TRasterBox& box, int x3, int y3, int x4, int y4, TPenPatter
 // The inside of the polygon (alternate filling, pixel centres), less the pixels of except.
 void RasterPolygonInside(const int* xs, const int* ys, int count, int clipTop, int clipBottom,
                          const TRunList& except, TRunList& out);
+
+// The corners of a box in order; false for an empty box, which draws nothing.
+bool NormaliseBox(int& left, int& top, int& right, int& bottom);
+
+// Pen style and width to the broken-line pattern: the old platform styles only one-pixel pens;
+// wider ones draw solid.
+TPenPattern StylePattern(int penStyle, bool onePixel);
+
+// What a shape draws with a one-pixel pen (framed) and a brush (filled): the pen's pixels and
+// the brush's, each pixel in one of them.
+struct TShapeRuns {
+    TRunList pen;
+    TRunList brush;
+};
+// A rectangle: the frame (drawn whole when the rectangle is at most two pixels across, else
+// made within edges) and the inside of it.
+TShapeRuns RasterRectangle(const TRasterBox& box, bool framed, bool filled, TPenPattern pen,
+                           const TRasterClip& edges);
+// An ellipse: without a pen the brush covers the outline's pixels too.
+TShapeRuns RasterFilledEllipse(const TRasterBox& box, bool framed, bool filled, TPenPattern pen);
+// A polygon: the closed outline, made within edges, and the inside less the outline in the
+// rows of the box's clip.
+TShapeRuns RasterPolygon(const int* xs, const int* ys, int count, bool framed, bool filled,
+                         TPenPattern pen, const TRasterClip& edges, const TRasterBox& rows);

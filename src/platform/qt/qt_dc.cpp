@@ -15,17 +15,6 @@
 
 namespace {
 
-// Orders the corners of a box; false for an empty box, which draws nothing.
-bool NormaliseBox(int& left, int& top, int& right, int& bottom) {
-    if (left > right) {
-        std::swap(left, right);
-    }
-    if (top > bottom) {
-        std::swap(top, bottom);
-    }
-    return right != left && bottom != top;
-}
-
 QPolygon ToPolygon(const TPoint* points, int count) {
     QPolygon polygon(count);
     for (int i = 0; i < count; ++i) {
@@ -123,18 +112,7 @@ QColor TQtDC::DrawColour(TColorRef c) const {
 }
 
 TPenPattern TQtDC::Pattern() const {
-    // The old platform styles only one-pixel pens; wider ones draw solid.
-    if (!CosmeticPen()) {
-        return {};
-    }
-    switch (pen_.style) {
-        case PS_DASH:
-            return {18, 6, 0};
-        case PS_DOT:
-            return {3, 3, 0};
-        default:
-            return {};
-    }
+    return StylePattern(pen_.style, CosmeticPen());
 }
 
 QPen TQtDC::MakePen() const {
@@ -310,23 +288,9 @@ void TQtDC::Rectangle(int left, int top, int right, int bottom) {
         ChangedShape(left, top, right, bottom);
         return;
     }
-    if (hasBrush) {
-        TRunList inside;
-        RasterRectInside(box, hasPen, inside);
-        FillRuns(inside, DrawColour(brush_.colour));
-    }
-    if (hasPen) {
-        TRunList frame;
-        if (right - left <= 2 || bottom - top <= 2) {
-            frame.Add({left, top, right - left, bottom - top});
-        } else {
-            const int xs[] = {left, right - 1, right - 1, left};
-            const int ys[] = {top, top, bottom - 1, bottom - 1};
-            TPenPattern pattern = Pattern();
-            RasterClosedOutline(xs, ys, 4, pattern, frame, Clip());
-        }
-        FillRuns(frame, DrawColour(pen_.colour));
-    }
+    const TShapeRuns runs = RasterRectangle(box, hasPen, hasBrush, Pattern(), Clip());
+    FillRuns(runs.brush, DrawColour(brush_.colour));
+    FillRuns(runs.pen, DrawColour(pen_.colour));
 }
 
 void TQtDC::Ellipse(int left, int top, int right, int bottom) {
@@ -359,17 +323,9 @@ void TQtDC::Ellipse(int left, int top, int right, int bottom) {
         ChangedShape(left, top, right, bottom);
         return;
     }
-    TRunList ring;
-    TRunList inside;
-    if (hasPen) {
-        RasterEllipse(box, pattern, &ring, hasBrush ? &inside : nullptr);
-    } else if (hasBrush) {
-        // Without a pen the brush covers the outline's pixels too.
-        TPenPattern solid;
-        RasterEllipse(box, solid, &inside, &inside);
-    }
-    FillRuns(inside, DrawColour(brush_.colour));
-    FillRuns(ring, DrawColour(pen_.colour));
+    const TShapeRuns runs = RasterFilledEllipse(box, hasPen, hasBrush, pattern);
+    FillRuns(runs.brush, DrawColour(brush_.colour));
+    FillRuns(runs.pen, DrawColour(pen_.colour));
 }
 
 void TQtDC::Polygon(const TPoint* points, int count) {
@@ -394,18 +350,9 @@ void TQtDC::Polygon(const TPoint* points, int count) {
         xs[static_cast<std::size_t>(i)] = points[i].x;
         ys[static_cast<std::size_t>(i)] = points[i].y;
     }
-    const TRasterBox rows = Box(0, 0, 0, 0);
-    TRunList outline;
-    if (hasPen && CosmeticPen()) {
-        TPenPattern pattern = Pattern();
-        RasterClosedOutline(xs.data(), ys.data(), count, pattern, outline, Clip());
-    }
-    if (hasBrush) {
-        TRunList inside;
-        RasterPolygonInside(xs.data(), ys.data(), count, rows.clipTop, rows.clipBottom, outline,
-                            inside);
-        FillRuns(inside, DrawColour(brush_.colour));
-    }
+    const TShapeRuns runs = RasterPolygon(xs.data(), ys.data(), count, hasPen && CosmeticPen(),
+                                          hasBrush, Pattern(), Clip(), Box(0, 0, 0, 0));
+    FillRuns(runs.brush, DrawColour(brush_.colour));
     if (hasPen && !CosmeticPen()) {
         UseMixMode();
         painter_.setPen(MakePen());
@@ -416,7 +363,7 @@ void TQtDC::Polygon(const TPoint* points, int count) {
         ChangedShape(bounds.left(), bounds.top(), bounds.right(), bounds.bottom());
         return;
     }
-    FillRuns(outline, DrawColour(pen_.colour));
+    FillRuns(runs.pen, DrawColour(pen_.colour));
 }
 
 void TQtDC::Arc(int left, int top, int right, int bottom, int x3, int y3, int x4, int y4) {
