@@ -1,5 +1,8 @@
 #include "files/geo_document.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "files/save_image.h"
 
 TGeoDocument::TGeoDocument(TDisplaySettings& settings)
@@ -20,10 +23,20 @@ void TGeoDocument::Install(std::unique_ptr<TStyleTables> styles,
     drawing_ = std::move(drawing);
 }
 
-bool TGeoDocument::Changed() {
-    return SaveImage(*this) != unchanged_;
+// Images are written into the room of the last one, as a drawing of tens of thousands of
+// objects takes megabytes.
+std::vector<std::uint8_t> TGeoDocument::ImageNow(std::size_t expected) {
+    spare_.reserve(std::max(expected, unchanged_.size()));
+    return SaveImage(*this, std::move(spare_));
 }
 
-void TGeoDocument::MarkUnchanged() {
-    unchanged_ = SaveImage(*this);
+bool TGeoDocument::Changed() {
+    spare_ = ImageNow(0);
+    return spare_ != unchanged_;
+}
+
+void TGeoDocument::MarkUnchanged(std::size_t expected) {
+    std::vector<std::uint8_t> image = ImageNow(expected);
+    spare_ = std::move(unchanged_);
+    unchanged_ = std::move(image);
 }

@@ -64,6 +64,8 @@ bool LoadDrawing(TGeoDocument& document, TMessageBox& box) {
 }
 
 bool LoadDrawingFrom(TGeoDocument& document, TStream& s, TMessageBox& box) {
+    // A save right after the load writes about as many bytes as the file holds.
+    const std::size_t fileSize = s.Remaining();
     std::string header;
     if (s.Good()) {
         header = s.ReadText().value_or(std::string());
@@ -88,7 +90,7 @@ bool LoadDrawingFrom(TGeoDocument& document, TStream& s, TMessageBox& box) {
                 MessageByNumber(box, 593, 528, MB_OK | MB_ICONSTOP);
             }
             // After the upgrade and the repair: an older file is not changed by loading it.
-            document.MarkUnchanged();
+            document.MarkUnchanged(fileSize);
         } else {
             failed = true;
         }

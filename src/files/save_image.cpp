@@ -1,12 +1,14 @@
 #include "files/save_image.h"
 
 #include <memory>
+#include <utility>
 
 #include "files/geo_document.h"
 #include "files/geo_format.h"
 #include "files/style_compaction.h"
 #include "model/drawing.h"
 #include "model/drawing_terms.h"
+#include "platform/image_stream.h"
 #include "platform/stream.h"
 
 void TidyForSave(TGeoDocument& document) {
@@ -22,11 +24,14 @@ void TidyForSave(TGeoDocument& document) {
 namespace {
 
 // The drawing without its undo history, built from a full image of the document.
-std::vector<std::uint8_t> ImageWithoutHistory(TGeoDocument& document) {
+std::vector<std::uint8_t> ImageWithoutHistory(TGeoDocument& document,
+                                              std::vector<std::uint8_t> buffer) {
     RegisterGeoStreamTypes();
-    TMemoryStream full;
-    WriteGeoFile(full, document);
-    full.Seek(0);
+    std::vector<std::uint8_t> first;
+    first.reserve(buffer.capacity());
+    TImageStream written(std::move(first));
+    WriteGeoFile(written, document);
+    TMemoryStream full(written.Take());
     full.ReadText();
     TGeoDocument copy(document.Context().Settings());
     copy.Context().area = document.Context().area;
@@ -36,7 +41,7 @@ std::vector<std::uint8_t> ImageWithoutHistory(TGeoDocument& document) {
     if (!ReadGeoCollections(full, copy.Context(), styles, drawing)) {
         // Cannot happen for what was just written; a drawing that cannot be copied counts as
         // changed rather than unchanged.
-        return full.Data();
+        return std::vector<std::uint8_t>(full.Data());
     }
     copy.Install(std::move(styles), std::move(drawing));
     copy.Drawing().activeEnd = document.Drawing().activeEnd;
@@ -45,19 +50,19 @@ std::vector<std::uint8_t> ImageWithoutHistory(TGeoDocument& document) {
         copy.watched[i] = document.watched[i] ? document.watched[i]->Copy() : nullptr;
     }
     TidyForSave(copy);
-    TMemoryStream s;
+    TImageStream s(std::move(buffer));
     WriteGeoFile(s, copy);
-    return s.Data();
+    return s.Take();
 }
 
 }  // namespace
 
-std::vector<std::uint8_t> SaveImage(TGeoDocument& document) {
+std::vector<std::uint8_t> SaveImage(TGeoDocument& document, std::vector<std::uint8_t> buffer) {
     TidyForSave(document);
     if (document.Drawing().activeEnd < document.Drawing().Count() - 1) {
-        return ImageWithoutHistory(document);
+        return ImageWithoutHistory(document, std::move(buffer));
     }
-    TMemoryStream s;
+    TImageStream s(std::move(buffer));
     WriteGeoFile(s, document);
-    return s.Data();
+    return s.Take();
 }

@@ -12,4 +12,6 @@ class TGeoDocument;
 void TidyForSave(TGeoDocument& document);
 
 // The bytes SaveDrawing would write now. The undo history is dropped from a copy only.
-std::vector<std::uint8_t> SaveImage(TGeoDocument& document);
+// The room of `buffer` is used for it, so that an image about the size of an earlier one
+// needs no new memory.
+std::vector<std::uint8_t> SaveImage(TGeoDocument& document, std::vector<std::uint8_t> buffer = {});

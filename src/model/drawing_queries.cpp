@@ -113,8 +113,10 @@ double TDrawing::FixedSegmentLength(std::int16_t a, std::int16_t b) const {
 bool TDrawing::CheckRelations() {
     bool intact = true;
     // Edges by index, to parents and to children; a missing object leaves no edge.
-    std::vector<std::vector<int>> toParents(static_cast<std::size_t>(Count()));
-    std::vector<std::vector<int>> toChildren(static_cast<std::size_t>(Count()));
+    TEdgeLists toParents;
+    TEdgeLists toChildren;
+    toParents.start.reserve(static_cast<std::size_t>(Count()) + 1);
+    toChildren.start.reserve(static_cast<std::size_t>(Count()) + 1);
     for (int i = 0; i < Count(); ++i) {
         TGeoObject* o = At(i);
         for (std::int16_t p : o->parents) {
@@ -122,18 +124,20 @@ bool TDrawing::CheckRelations() {
             if (p != 0 && at < 0) {
                 intact = false;
             } else if (at >= 0) {
-                toParents[static_cast<std::size_t>(i)].push_back(at);
+                toParents.to.push_back(at);
             }
         }
+        toParents.EndNode();
         for (std::size_t c = o->children.Size(); c-- > 0;) {
             const int at = IndexOfNumber(static_cast<std::int16_t>(std::abs(o->children[c])));
             if (at < 0) {
                 o->children.EraseAt(c);
                 intact = false;
             } else {
-                toChildren[static_cast<std::size_t>(i)].push_back(at);
+                toChildren.to.push_back(at);
             }
         }
+        toChildren.EndNode();
     }
     // The walks along the relations would never end on a cycle: it is cut where it closes.
     for (auto [from, to] : CycleClosingEdges(toParents)) {

@@ -12,6 +12,13 @@ void TStream::SetError(int status) {
     if (status_ == stOk) {
         status_ = status;
     }
+    roomEnd_ = room_;
+}
+
+void TStream::WriteBytesToSink(const void* data, std::size_t n) {
+    if (Good() && n > 0 && DoWrite(data, n) != n) {
+        SetError(stWriteError);
+    }
 }
 
 bool TStream::ReadBytesFromSource(void* data, std::size_t n) {

@@ -45,9 +45,12 @@ class TStream {
     void WriteBool(bool v) { WriteByte(v ? 1 : 0); }
     void WriteReal(double v);
     void WriteBytes(const void* data, std::size_t n) {
-        if (Good() && n > 0 && DoWrite(data, n) != n) {
-            SetError(stWriteError);
+        if (n != 0 && n <= static_cast<std::size_t>(roomEnd_ - room_)) {
+            std::memcpy(room_, data, n);
+            room_ += n;
+            return;
         }
+        WriteBytesToSink(data, n);
     }
     // StrWrite form; an absent or empty text is length 0. UTF-8 in, Windows-1252 out.
     void WriteText(const std::optional<std::string>& text);
@@ -97,9 +100,14 @@ class TStream {
     // need no call of DoRead. Taken ones move the start on.
     const std::uint8_t* ready_ = nullptr;
     const std::uint8_t* readyEnd_ = nullptr;
+    // Room a subclass holds at the write position: writes that fit go there without a call of
+    // DoWrite, and the start moves on. An error leaves no room after the start.
+    std::uint8_t* room_ = nullptr;
+    std::uint8_t* roomEnd_ = nullptr;
 
   private:
     bool ReadBytesFromSource(void* data, std::size_t n);
+    void WriteBytesToSink(const void* data, std::size_t n);
 
     int status_ = stOk;
 };

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/image_stream.h"
 #include "platform/streamable.h"
 
 namespace {
@@ -83,10 +84,18 @@ Bytes Ascii(const std::string& s) {
     return Bytes(s.begin(), s.end());
 }
 
+// The bytes of a memory stream; a save image stream given a small buffer that still holds
+// old bytes must write the same, across the growth of its room.
 Bytes Written(const std::function<void(TStream&)>& write) {
     TMemoryStream s;
     write(s);
     EXPECT_TRUE(s.Good());
+    Bytes stale{0x55, 0x55, 0x55};
+    stale.reserve(3);
+    TImageStream image(std::move(stale));
+    write(image);
+    EXPECT_TRUE(image.Good());
+    EXPECT_EQ(image.Take(), s.Data());
     return s.Data();
 }
 
@@ -275,6 +284,14 @@ TEST(Stream, AfterAnErrorReadsYieldZeroAndWritesAreDropped) {
     s.WriteText("abc");
     EXPECT_EQ(s.Data().size(), 4u);
     EXPECT_EQ(s.Status(), stPutError);
+
+    // A text too long for its length field fails the image; what came before stays.
+    TImageStream image;
+    image.WriteInt16(7);
+    image.WriteText(std::string(40000, 'a'));
+    image.WriteInt16(8);
+    EXPECT_EQ(image.Status(), stWriteError);
+    EXPECT_EQ(image.Take(), (Bytes{0x07, 0x00}));
 }
 
 TEST(Stream, GrownLimitGrowsByDeltaWhenFull) {
