@@ -18,65 +18,83 @@ TDrawing* loadingDrawing = nullptr;
 // when it began (one pass over the drawing in place of one per freed object).
 struct TDrawing::TRemoval {
     explicit TRemoval(const TDrawing& d) {
-        // An empty parent slot names nothing: whatever a holder of 0 would do to its parent
-        // 0 changes nothing.
-        auto each = [&](auto&& f) {
-            for (int i = 0; i < d.Count(); ++i) {
-                const TGeoObject* o = d.At(i);
-                for (std::int16_t m : o->parents) {
-                    if (m != 0) {
-                        f(m, i);
-                    }
-                }
-                for (std::int16_t m : o->children.Items()) {
-                    f(m, i);
-                }
-            }
+        // One pass over the objects, which lie all over the memory: the numbers each holds,
+        // each run closed by a mark. An empty parent slot names nothing: whatever a holder of 0
+        // would do to its parent 0 changes nothing.
+        constexpr std::uint16_t endOfObject = 0xFFFF;  // above every |number|
+        std::vector<std::uint16_t> held;
+        held.reserve(static_cast<std::size_t>(d.Count()) * 4);
+        std::uint16_t highest = static_cast<std::uint16_t>(std::max<int>(d.nextNumber, 0));
+        auto hold = [&](std::int16_t m) {
+            held.push_back(static_cast<std::uint16_t>(std::abs(m)));
+            highest = std::max(highest, held.back());
         };
-        start.resize(static_cast<std::size_t>(std::max<int>(d.nextNumber, 0)) + 2);
-        each([&](std::int16_t m, int) {
-            const auto k = static_cast<std::size_t>(std::abs(m)) + 1;
-            if (k + 1 > start.size()) {
-                start.resize(k + 1);
+        for (int i = 0; i < d.Count(); ++i) {
+            const TGeoObject* o = d.At(i);
+            for (std::int16_t m : o->parents) {
+                if (m != 0) {
+                    hold(m);
+                }
             }
-            ++start[k];
-        });
+            for (std::int16_t m : o->children.Items()) {
+                hold(m);
+            }
+            held.push_back(endOfObject);
+        }
+        // The holders of m from start[m] to start[m + 1], the last index first.
+        start.assign(std::size_t{highest} + 2, 0);
+        for (std::uint16_t m : held) {
+            if (m != endOfObject) {
+                ++start[m];
+            }
+        }
         for (std::size_t k = 1; k < start.size(); ++k) {
             start[k] += start[k - 1];
         }
-        holders.resize(start.empty() ? 0 : start.back());
-        std::vector<std::uint32_t> next(start);
-        each([&](std::int16_t m, int i) {
-            holders[next[static_cast<std::size_t>(std::abs(m))]++] = i;
-        });
-        erased.resize(holders.size());
+        holders.resize(start.back());
+        int i = 0;
+        for (std::uint16_t m : held) {
+            if (m == endOfObject) {
+                ++i;
+            } else {
+                holders[--start[m]] = i;
+            }
+        }
     }
 
-    // The entries of |m| in the children of o that may still be there: how often o held it
-    // at first, less those taken away since. Null when o held it not at all.
+    static int IndexOf(int holder) { return holder < 0 ? ~holder : holder; }
+
+    // The holders of |m| that may still hold it among their children: how often each held it
+    // at first, less the entries taken away since, which are flipped. Sets `left` for o and
+    // gives its first entry; null when o held m not at all.
     int* Left(const TDrawing& d, const TGeoObject* o, std::int16_t m) {
         const auto k = static_cast<std::size_t>(std::abs(m));
         if (k + 1 >= start.size()) {
             return nullptr;
         }
         int* first = nullptr;
-        int held = 0;
-        for (std::size_t i = start[k]; i < start[k + 1]; ++i) {
-            if (d.At(holders[i]) == o) {
-                first = first ? first : &erased[i];
-                ++held;
+        left = 0;
+        for (std::size_t e = start[k]; e < start[k + 1]; ++e) {
+            if (d.At(IndexOf(holders[e])) == o) {
+                first = first ? first : &holders[e];
+                left += holders[e] >= 0;
             }
-        }
-        if (first) {
-            left = held - *first;
         }
         return first;
     }
 
-    std::vector<std::uint32_t> start;  // holders of |m| from start[|m|] to start[|m| + 1]
+    // Flips the next entry of o that still holds m: one child entry taken away.
+    static void Take(int* entry) {
+        const int index = IndexOf(*entry);
+        while (*entry < 0 && IndexOf(*entry) == index) {
+            ++entry;
+        }
+        *entry = ~*entry;
+    }
+
+    std::vector<std::uint32_t> start;
     // By index: no object moves while the delete runs, and a freed one leaves a gap.
     std::vector<int> holders;
-    std::vector<int> erased;  // per first entry of a holder: the entries of it taken away
     int left = 0;
     bool holdersKnown = true;  // false once an object came in or moved meanwhile
     int firstGap = -1;
@@ -303,7 +321,7 @@ void TDrawing::EraseChildEntries(TGeoObject& holder, std::int16_t n, bool anySig
         if (matches(holder.children[c])) {
             holder.children.EraseAt(c);
             if (erased) {
-                ++*erased;
+                TRemoval::Take(erased);
                 --left;
             }
         } else {
@@ -318,7 +336,7 @@ void TDrawing::ForEachHolder(std::int16_t n, const std::function<void(TGeoObject
         const auto k = static_cast<std::size_t>(std::abs(n));
         for (std::size_t i = k + 1 < r.start.size() ? r.start[k] : 0;
              k + 1 < r.start.size() && i < r.start[k + 1]; ++i) {
-            if (TGeoObject* o = At(r.holders[i])) {  // a freed one left a gap
+            if (TGeoObject* o = At(TRemoval::IndexOf(r.holders[i]))) {  // a freed one left a gap
                 f(*o);
             }
         }
