@@ -101,17 +101,23 @@ class TGeoObject : public TStreamable {
     std::string ParentName(int i) const;
     void Blink();
 
+  private:
+    // What walks along the relations reads comes first, within one cache line's length.
+    TDrawing* drawing_;
+    std::int16_t number_ = 0;
+
+  public:
     std::int16_t kind = 0;
-    std::optional<std::string> name;
+    std::uint16_t flags = 0;
+    std::int16_t parents[3] = {0, 0, 0};
+    TNumberList children{5, 5};
     std::int16_t colour = 0;
     std::int16_t lineStyle = 0;
     std::int16_t penWidth = 1;
     std::int16_t pen = 1;
     std::int16_t brush = 1;
     std::int16_t style = 2;
-    std::uint16_t flags = 0;
-    std::int16_t parents[3] = {0, 0, 0};
-    TNumberList children{5, 5};
+    std::optional<std::string> name;
     double hitDistance = 0;
 
   protected:
@@ -133,9 +139,6 @@ class TGeoObject : public TStreamable {
 
     // The name changes, with its label when it has one.
     void RenameSteps(std::string_view text);
-
-    TDrawing* drawing_;
-    std::int16_t number_ = 0;
 };
 
 // Makes the name label that fits the owner's kind (none for kinds without labels). The label

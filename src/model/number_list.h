@@ -72,7 +72,7 @@ class TNumberList {
     std::vector<std::int16_t> items_;
     // Entries in front of head_ are gone: a delete takes one first child after the other, and
     // that moves none of the rest.
-    std::size_t head_ = 0;
+    std::uint32_t head_ = 0;
     std::int16_t limit_;
     std::int16_t delta_;
 };
