@@ -18,6 +18,12 @@ TDrawing* loadingDrawing = nullptr;
 // when it began (one pass over the drawing in place of one per freed object).
 struct TDrawing::TRemoval {
     explicit TRemoval(const TDrawing& d) {
+        // Indices with a spare bit fit 16 bits in every drawing whose numbers do; a bigger
+        // one takes the scans.
+        holdersKnown = d.Count() <= taken;
+        if (!holdersKnown) {
+            return;
+        }
         // One pass over the objects, which lie all over the memory: the numbers each holds,
         // each run closed by a mark. An empty parent slot names nothing: whatever a holder of 0
         // would do to its parent 0 changes nothing.
@@ -51,8 +57,8 @@ struct TDrawing::TRemoval {
         for (std::size_t k = 1; k < start.size(); ++k) {
             start[k] += start[k - 1];
         }
-        holders.resize(start.back());
-        int i = 0;
+        holders.reset(new std::uint16_t[start.back()]);  // every entry is written below
+        std::uint16_t i = 0;
         for (std::uint16_t m : held) {
             if (m == endOfObject) {
                 ++i;
@@ -62,39 +68,39 @@ struct TDrawing::TRemoval {
         }
     }
 
-    static int IndexOf(int holder) { return holder < 0 ? ~holder : holder; }
+    static int IndexOf(std::uint16_t holder) { return holder & ~taken; }
 
     // The holders of |m| that may still hold it among their children: how often each held it
-    // at first, less the entries taken away since, which are flipped. Sets `left` for o and
+    // at first, less the entries taken away since, which are marked. Sets `left` for o and
     // gives its first entry; null when o held m not at all.
-    int* Left(const TDrawing& d, const TGeoObject* o, std::int16_t m) {
+    std::uint16_t* Left(const TDrawing& d, const TGeoObject* o, std::int16_t m) {
         const auto k = static_cast<std::size_t>(std::abs(m));
         if (k + 1 >= start.size()) {
             return nullptr;
         }
-        int* first = nullptr;
+        std::uint16_t* first = nullptr;
         left = 0;
         for (std::size_t e = start[k]; e < start[k + 1]; ++e) {
             if (d.At(IndexOf(holders[e])) == o) {
                 first = first ? first : &holders[e];
-                left += holders[e] >= 0;
+                left += (holders[e] & taken) == 0;
             }
         }
         return first;
     }
 
-    // Flips the next entry of o that still holds m: one child entry taken away.
-    static void Take(int* entry) {
-        const int index = IndexOf(*entry);
-        while (*entry < 0 && IndexOf(*entry) == index) {
+    // Marks the next entry of o that still holds m: one child entry taken away.
+    static void Take(std::uint16_t* entry) {
+        while (*entry & taken) {
             ++entry;
         }
-        *entry = ~*entry;
+        *entry |= taken;
     }
 
+    static constexpr std::uint16_t taken = 0x8000;
     std::vector<std::uint32_t> start;
     // By index: no object moves while the delete runs, and a freed one leaves a gap.
-    std::vector<int> holders;
+    std::unique_ptr<std::uint16_t[]> holders;
     int left = 0;
     bool holdersKnown = true;  // false once an object came in or moved meanwhile
     int firstGap = -1;
@@ -308,7 +314,7 @@ void TDrawing::EndRemoval() {
 void TDrawing::EraseChildEntries(TGeoObject& holder, std::int16_t n, bool anySign) {
     auto matches = [&](std::int16_t c) { return c == n || (anySign && c == -n); };
     // A delete only takes entries away, so no list holds n more often than at its start.
-    int* erased = nullptr;
+    std::uint16_t* erased = nullptr;
     int left = -1;
     if (removal_ && removal_->holdersKnown) {
         erased = removal_->Left(*this, &holder, n);
