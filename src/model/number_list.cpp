@@ -2,45 +2,148 @@
 
 #include <algorithm>
 
+TNumberList::TNumberList(const TNumberList& other) : limit_(other.limit_), delta_(other.delta_) {
+    CopyFrom(other);
+}
+
+TNumberList::TNumberList(TNumberList&& other) noexcept
+    : limit_(other.limit_), delta_(other.delta_) {
+    MoveFrom(other);
+}
+
+TNumberList& TNumberList::operator=(const TNumberList& other) {
+    if (this != &other) {
+        Release();
+        CopyFrom(other);
+        limit_ = other.limit_;
+        delta_ = other.delta_;
+    }
+    return *this;
+}
+
+TNumberList& TNumberList::operator=(TNumberList&& other) noexcept {
+    if (this != &other) {
+        Release();
+        MoveFrom(other);
+        limit_ = other.limit_;
+        delta_ = other.delta_;
+    }
+    return *this;
+}
+
+void TNumberList::Release() {
+    if (OnHeap()) {
+        delete[] heap_;
+    }
+    capacity_ = inlineCapacity;
+    head_ = 0;
+    end_ = 0;
+}
+
+// Expects an empty list in the inline room.
+void TNumberList::CopyFrom(const TNumberList& other) {
+    const auto items = other.Items();
+    if (items.size() > inlineCapacity) {
+        capacity_ = static_cast<std::uint32_t>(items.size());
+        heap_ = new std::int16_t[capacity_];
+    }
+    std::copy(items.begin(), items.end(), Data());
+    end_ = static_cast<std::uint32_t>(items.size());
+}
+
+// Expects an empty list in the inline room; leaves other so.
+void TNumberList::MoveFrom(TNumberList& other) {
+    if (!other.OnHeap()) {
+        CopyFrom(other);
+        other.Clear();
+        return;
+    }
+    heap_ = other.heap_;
+    capacity_ = other.capacity_;
+    head_ = other.head_;
+    end_ = other.end_;
+    other.capacity_ = inlineCapacity;
+    other.Clear();
+}
+
+void TNumberList::Slide() {
+    std::int16_t* data = Data();
+    std::copy(data + head_, data + end_, data);
+    end_ -= head_;
+    head_ = 0;
+}
+
+void TNumberList::MakeRoom() {
+    if (end_ < capacity_) {
+        return;
+    }
+    // Gone entries never take more room than the rest.
+    if (2 * head_ >= end_) {
+        Slide();
+        return;
+    }
+    const std::uint32_t capacity = 2 * capacity_;
+    auto* grown = new std::int16_t[capacity];
+    const auto items = Items();
+    std::copy(items.begin(), items.end(), grown);
+    const auto size = static_cast<std::uint32_t>(items.size());
+    Release();
+    heap_ = grown;
+    capacity_ = capacity;
+    end_ = size;
+}
+
+void TNumberList::Push(std::int16_t n) {
+    MakeRoom();
+    Data()[end_++] = n;
+}
+
 void TNumberList::Append(std::int16_t n) {
     limit_ = GrownLimit(static_cast<std::int16_t>(Size()), limit_, delta_);
-    items_.push_back(n);
+    Push(n);
 }
 
 void TNumberList::InsertFront(std::int16_t n) {
     limit_ = GrownLimit(static_cast<std::int16_t>(Size()), limit_, delta_);
-    if (head_ > 0) {
-        items_[--head_] = n;
-    } else {
-        items_.insert(items_.begin(), n);
+    if (head_ == 0) {
+        MakeRoom();
+        std::int16_t* data = Data();
+        std::copy_backward(data, data + end_, data + end_ + 1);
+        ++end_;
+        ++head_;
     }
+    Data()[--head_] = n;
 }
 
 void TNumberList::EraseAt(std::size_t i) {
+    std::int16_t* first = Data() + head_;
     if (i > 0) {
-        items_.erase(Begin() + static_cast<long>(i));
+        std::copy(first + i + 1, Data() + end_, first + i);
+        --end_;
         return;
     }
     ++head_;
     // Gone entries never take more room than the rest.
-    if (2 * head_ >= items_.size()) {
-        items_.erase(items_.begin(), Begin());
-        head_ = 0;
+    if (2 * head_ >= end_) {
+        Slide();
     }
 }
 
 bool TNumberList::EraseFirst(std::int16_t n) {
-    auto it = std::find(Begin(), items_.end(), n);
-    if (it == items_.end()) {
+    const auto items = Items();
+    const auto it = std::find(items.begin(), items.end(), n);
+    if (it == items.end()) {
         return false;
     }
-    EraseAt(static_cast<std::size_t>(it - Begin()));
+    EraseAt(static_cast<std::size_t>(it - items.begin()));
     return true;
 }
 
 void TNumberList::ReplaceFirst(std::int16_t from, std::int16_t to) {
-    auto it = std::find(Begin(), items_.end(), from);
-    if (it != items_.end()) {
+    std::int16_t* first = Data() + head_;
+    std::int16_t* last = Data() + end_;
+    std::int16_t* it = std::find(first, last, from);
+    if (it != last) {
         *it = to;
     }
 }
@@ -87,10 +190,10 @@ bool TNumberList::Load(TStream& s) {
         auto* number = dynamic_cast<TObjNumber*>(item.get());
         if (!number) {
             s.SetError(stGetError);
-            items_.clear();
+            Clear();
             return false;
         }
-        items_.push_back(number->number);
+        Push(number->number);
     }
     return true;
 }
@@ -104,8 +207,7 @@ bool TNumberList::LoadPlainList(TStream& s) {
         return false;
     }
     const bool numbers = IsStreamTypeRegistered(stObjNumber);
-    std::vector<std::int16_t> loaded;
-    loaded.reserve(static_cast<std::size_t>(h.count));
+    TNumberList loaded(h.limit, h.delta);
     bool foreign = false;
     for (int i = 0; i < h.count && s.Good(); ++i) {
         const std::int16_t type = s.ReadInt16();
@@ -115,13 +217,13 @@ bool TNumberList::LoadPlainList(TStream& s) {
         if (type == stObjNumber && numbers && !TRecordNesting::Full()) {
             const std::int16_t n = s.ReadInt16();
             if (s.Good()) {
-                loaded.push_back(n);
+                loaded.Push(n);
             }
             continue;
         }
         const std::unique_ptr<TStreamable> item = GetOfType(s, type);
         if (const auto* number = dynamic_cast<const TObjNumber*>(item.get())) {
-            loaded.push_back(number->number);
+            loaded.Push(number->number);
         } else if (item) {
             foreign = true;
         }
@@ -136,7 +238,7 @@ bool TNumberList::LoadPlainList(TStream& s) {
         s.SetError(stGetError);
         return false;
     }
-    items_ = std::move(loaded);
+    *this = std::move(loaded);
     return true;
 }
 

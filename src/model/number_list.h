@@ -30,16 +30,24 @@ class TPlainList : public TStreamable {
     TCollection<TStreamable> items;
 };
 
+// The first entries live in the list itself: most objects have a few children, and a walk
+// along the relations then reads no second block.
 class TNumberList {
   public:
     TNumberList(std::int16_t limit, std::int16_t delta) : limit_(limit), delta_(delta) {}
+    TNumberList(const TNumberList& other);
+    TNumberList(TNumberList&& other) noexcept;
+    TNumberList& operator=(const TNumberList& other);
+    TNumberList& operator=(TNumberList&& other) noexcept;
+    ~TNumberList() { Release(); }
 
-    std::size_t Size() const { return items_.size() - head_; }
+    std::size_t Size() const { return end_ - head_; }
     bool Empty() const { return Size() == 0; }
-    std::int16_t operator[](std::size_t i) const { return items_[head_ + i]; }
-    std::span<const std::int16_t> Items() const { return {items_.data() + head_, Size()}; }
+    std::int16_t operator[](std::size_t i) const { return Data()[head_ + i]; }
+    std::span<const std::int16_t> Items() const { return {Data() + head_, Size()}; }
     std::vector<std::int16_t> ToVector() const {
-        return {items_.begin() + static_cast<long>(head_), items_.end()};
+        const auto items = Items();
+        return {items.begin(), items.end()};
     }
     std::int16_t Limit() const { return limit_; }
     std::int16_t Delta() const { return delta_; }
@@ -53,8 +61,8 @@ class TNumberList {
     void ReplaceFirst(std::int16_t from, std::int16_t to);
     bool Contains(std::int16_t n) const;
     void Clear() {
-        items_.clear();
         head_ = 0;
+        end_ = 0;
     }
 
     // Put form of the plain collection.
@@ -64,15 +72,31 @@ class TNumberList {
     bool Load(TStream& s);
 
   private:
-    bool LoadPlainList(TStream& s);
-    std::vector<std::int16_t>::iterator Begin() {
-        return items_.begin() + static_cast<long>(head_);
-    }
+    static constexpr std::uint32_t inlineCapacity = 8;
 
-    std::vector<std::int16_t> items_;
+    bool OnHeap() const { return capacity_ > inlineCapacity; }
+    const std::int16_t* Data() const { return OnHeap() ? heap_ : inline_; }
+    std::int16_t* Data() { return OnHeap() ? heap_ : inline_; }
+    // An entry behind the last, without the capacity bookkeeping of the stream form.
+    void Push(std::int16_t n);
+    // Room for one more entry behind the last.
+    void MakeRoom();
+    // Moves the entries to the front.
+    void Slide();
+    void Release();
+    void CopyFrom(const TNumberList& other);
+    void MoveFrom(TNumberList& other);
+    bool LoadPlainList(TStream& s);
+
+    union {
+        std::int16_t* heap_;
+        std::int16_t inline_[inlineCapacity] = {};
+    };
     // Entries in front of head_ are gone: a delete takes one first child after the other, and
     // that moves none of the rest.
     std::uint32_t head_ = 0;
+    std::uint32_t end_ = 0;
+    std::uint32_t capacity_ = inlineCapacity;
     std::int16_t limit_;
     std::int16_t delta_;
 };

@@ -265,6 +265,47 @@ TEST(NumberListTest, TakingFirstEntriesKeepsTheRestInOrder) {
     EXPECT_EQ(list.ToVector(), (std::vector<std::int16_t>{2}));
 }
 
+// Lists that outgrow the room inside them and shrink again, copied and moved on the way,
+// hold what a plain vector holds after the same steps.
+TEST(NumberListTest, GrowingShrinkingCopyingAndMovingKeepTheEntries) {
+    std::mt19937 random(19);
+    TNumberList list(5, 5);
+    std::vector<std::int16_t> model;
+    for (int step = 0; step < 3000; ++step) {
+        // Long stretches of growth, then the list drains from the front.
+        const bool draining = step % 300 >= 200;
+        const int action = draining ? 4 : static_cast<int>(random() % 8);
+        const auto n = static_cast<std::int16_t>(random() % 50);
+        if ((action < 3 && !draining) || model.empty()) {
+            list.Append(n);
+            model.push_back(n);
+        } else if (action == 3) {
+            list.InsertFront(n);
+            model.insert(model.begin(), n);
+        } else if (action == 4) {
+            const std::size_t at = draining ? 0 : random() % model.size();
+            list.EraseAt(at);
+            model.erase(model.begin() + static_cast<long>(at));
+        } else if (action == 5) {
+            const auto it = std::find(model.begin(), model.end(), n);
+            EXPECT_EQ(list.EraseFirst(n), it != model.end());
+            if (it != model.end()) {
+                model.erase(it);
+            }
+        } else if (action == 6) {
+            TNumberList copy(list);
+            list = TNumberList(1, 1);
+            EXPECT_TRUE(list.Empty());
+            list = copy;
+            EXPECT_EQ(copy.ToVector(), model);
+        } else {
+            TNumberList moved(std::move(list));
+            list = std::move(moved);
+        }
+        ASSERT_EQ(list.ToVector(), model) << "step " << step;
+    }
+}
+
 TEST_F(DrawingTest, FindEquivalentFollowsTheRuleOfThePlannedKind) {
     TBasePoint* a = Point(100, 100);
     TBasePoint* b = Point(200, 100);
