@@ -133,10 +133,11 @@ void TSegment::Translate(double dx, double dy) {
 }
 
 void TSegment::Draw() {
-    if (!IsShown()) {
+    TModelContext& ctx = Context();
+    // Without an output there is nothing to draw on, and pen and points need not be read.
+    if (!ctx.output.dc || !IsShown()) {
         return;
     }
-    TModelContext& ctx = Context();
     if (ctx.output.printStyleLines) {
         SelectOwnPen();
     } else {
