@@ -13,10 +13,7 @@ TNumberList::TNumberList(TNumberList&& other) noexcept
 
 TNumberList& TNumberList::operator=(const TNumberList& other) {
     if (this != &other) {
-        Release();
-        CopyFrom(other);
-        limit_ = other.limit_;
-        delta_ = other.delta_;
+        *this = TNumberList(other);
     }
     return *this;
 }
