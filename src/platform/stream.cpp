@@ -90,35 +90,46 @@ std::optional<std::string> TStream::ReadText() {
     return Cp1252ToUtf8(bytes);
 }
 
+// The bytes from the position on, as long as nothing moves them.
+void TMemoryStream::Hold() {
+    if (pos_ <= data_.size() && !data_.empty()) {
+        ready_ = data_.data() + pos_;
+        readyEnd_ = data_.data() + data_.size();
+    } else {
+        ready_ = readyEnd_ = nullptr;
+    }
+}
+
+std::vector<std::uint8_t> TMemoryStream::Take() {
+    ready_ = readyEnd_ = nullptr;
+    pos_ = 0;
+    return std::move(data_);
+}
+
+void TMemoryStream::Seek(std::size_t pos) {
+    pos_ = pos;
+    Hold();
+}
+
 std::size_t TMemoryStream::DoRead(void* data, std::size_t n) {
+    pos_ = Position();
     const std::size_t moved = std::min(n, Remaining());
     if (moved > 0) {
         std::memcpy(data, data_.data() + pos_, moved);
     }
     pos_ += moved;
+    Hold();
     return moved;
 }
 
 std::size_t TMemoryStream::DoWrite(const void* data, std::size_t n) {
-    const auto* bytes = static_cast<const std::uint8_t*>(data);
-    if (pos_ == data_.size()) {
-        // Appending, as a save image does for every value: no zeros first, and the few
-        // bytes of a value one by one rather than through a copy call.
-        if (n <= sizeof(double)) {
-            for (std::size_t i = 0; i < n; ++i) {
-                data_.push_back(bytes[i]);
-            }
-        } else {
-            data_.insert(data_.end(), bytes, bytes + n);
-        }
-        pos_ += n;
-        return n;
-    }
+    pos_ = Position();
     if (data_.size() < pos_ + n) {
         data_.resize(pos_ + n);
     }
     std::memcpy(data_.data() + pos_, data, n);
     pos_ += n;
+    Hold();
     return n;
 }
 

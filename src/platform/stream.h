@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 enum TStreamStatus : int {
@@ -112,23 +113,32 @@ class TStream {
     int status_ = stOk;
 };
 
+// Reads are served from the ready bytes; a write or a seek first takes over how far they got.
 class TMemoryStream : public TStream {
   public:
     TMemoryStream() = default;
-    explicit TMemoryStream(std::vector<std::uint8_t> data) : data_(std::move(data)) {}
+    explicit TMemoryStream(std::vector<std::uint8_t> data) : data_(std::move(data)) { Hold(); }
 
     const std::vector<std::uint8_t>& Data() const { return data_; }
-    std::size_t Position() const { return pos_; }
-    void Seek(std::size_t pos) { pos_ = pos; }
-    std::size_t Remaining() const override { return pos_ < data_.size() ? data_.size() - pos_ : 0; }
+    // The bytes handed over; the stream is empty afterwards.
+    std::vector<std::uint8_t> Take();
+    std::size_t Position() const {
+        return ready_ ? static_cast<std::size_t>(ready_ - data_.data()) : pos_;
+    }
+    void Seek(std::size_t pos);
+    std::size_t Remaining() const override {
+        return Position() < data_.size() ? data_.size() - Position() : 0;
+    }
 
   protected:
     std::size_t DoRead(void* data, std::size_t n) override;
     std::size_t DoWrite(const void* data, std::size_t n) override;
 
   private:
+    void Hold();
+
     std::vector<std::uint8_t> data_;
-    std::size_t pos_ = 0;
+    std::size_t pos_ = 0;  // while no bytes are held ready
 };
 
 // Buffered file stream. A stream opened for writing must be closed with Close(), whose result
