@@ -548,6 +548,7 @@ bool TDrawing::Load(TStream& s) {
         }
     }
     items_ = TCollection<TGeoObject>(loaded.Limit(), loaded.Delta());
+    items_.Items().reserve(loaded.Size());
     int highest = 0;
     for (auto& object : loaded.Items()) {
         if (object) {  // an absent entry is no object

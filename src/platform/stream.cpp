@@ -12,6 +12,7 @@ void TStream::SetError(int status) {
     if (status_ == stOk) {
         status_ = status;
     }
+    readyEnd_ = ready_;
     roomEnd_ = room_;
 }
 
@@ -87,6 +88,9 @@ std::optional<std::string> TStream::ReadText() {
     if (!ReadBytes(bytes.data(), bytes.size())) {
         return std::nullopt;
     }
+    if (IsAscii(bytes)) {
+        return bytes;
+    }
     return Cp1252ToUtf8(bytes);
 }
 
@@ -94,7 +98,7 @@ std::optional<std::string> TStream::ReadText() {
 void TMemoryStream::Hold() {
     if (pos_ <= data_.size() && !data_.empty()) {
         ready_ = data_.data() + pos_;
-        readyEnd_ = data_.data() + data_.size();
+        readyEnd_ = Good() ? data_.data() + data_.size() : ready_;
     } else {
         ready_ = readyEnd_ = nullptr;
     }
@@ -185,7 +189,7 @@ void TFileStream::HoldReady() {
     const std::uint8_t* start = buffer_.data() + bufferPos_;
     const std::size_t left = fileSize_ > consumed_ ? fileSize_ - consumed_ : 0;
     ready_ = start;
-    readyEnd_ = start + std::min(bufferFill_ - bufferPos_, left);
+    readyEnd_ = Good() ? start + std::min(bufferFill_ - bufferPos_, left) : start;
 }
 
 std::size_t TFileStream::DoRead(void* data, std::size_t n) {
@@ -199,6 +203,16 @@ std::size_t TFileStream::DoRead(void* data, std::size_t n) {
     auto* out = static_cast<unsigned char*>(data);
     std::size_t moved = 0;
     while (moved < n) {
+        if (bufferPos_ == bufferFill_ && n - moved >= buffer_.size()) {
+            // A read of whole buffers goes straight to its place.
+            const std::size_t got = std::fread(out + moved, 1, n - moved, file_);
+            bufferPos_ = bufferFill_ = 0;
+            moved += got;
+            if (got == 0) {
+                break;
+            }
+            continue;
+        }
         if (bufferPos_ == bufferFill_) {
             bufferPos_ = 0;
             bufferFill_ = std::fread(buffer_.data(), 1, buffer_.size(), file_);

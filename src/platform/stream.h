@@ -4,6 +4,7 @@
 // status; after that every read yields zero and every write is dropped, so a loader can run to
 // its end and test the status once.
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -69,8 +70,12 @@ class TStream {
         unsigned char b[8];
         ReadBytes(b, 8);
         std::uint64_t bits = 0;
-        for (int i = 7; i >= 0; --i) {
-            bits = (bits << 8) | b[i];
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(&bits, b, sizeof bits);
+        } else {
+            for (int i = 7; i >= 0; --i) {
+                bits = (bits << 8) | b[i];
+            }
         }
         // A bit copy that every C++ library offers.
         double v = 0;
@@ -78,7 +83,7 @@ class TStream {
         return v;
     }
     bool ReadBytes(void* data, std::size_t n) {
-        if (Good() && n <= static_cast<std::size_t>(readyEnd_ - ready_)) {
+        if (n != 0 && n <= static_cast<std::size_t>(readyEnd_ - ready_)) {
             std::memcpy(data, ready_, n);
             ready_ += n;
             return true;
@@ -98,7 +103,7 @@ class TStream {
     virtual std::size_t DoWrite(const void* data, std::size_t n) = 0;
 
     // Bytes a subclass holds ready that are all within Remaining(): reads served from them
-    // need no call of DoRead. Taken ones move the start on.
+    // need no call of DoRead. Taken ones move the start on. An error leaves none ready.
     const std::uint8_t* ready_ = nullptr;
     const std::uint8_t* readyEnd_ = nullptr;
     // Room a subclass holds at the write position: writes that fit go there without a call of
