@@ -192,6 +192,36 @@ void BM_ChangedQuestion(benchmark::State& state) {
     }
 }
 
+// The first such question after a load, which first makes the image of the drawing as it
+// was loaded: the file read again, then the image of now.
+void BM_FirstQuestionAfterLoad(benchmark::State& state) {
+    const int objects = static_cast<int>(state.range(0));
+    TScene scene(objects);
+    if (!SaveDrawing(scene.document, scene.box)) {
+        state.SkipWithError("save failed");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto target = std::make_unique<TGeoDocument>(scene.settings);
+        target->Context().area = {800, 600};
+        target->geoFileName = scene.document.geoFileName;
+        if (!LoadDrawing(*target, scene.box)) {
+            state.SkipWithError("load failed");
+            break;
+        }
+        state.ResumeTiming();
+        const bool changed = target->Changed();
+        state.PauseTiming();
+        target.reset();
+        state.ResumeTiming();
+        if (changed) {
+            state.SkipWithError("a drawing just loaded counts as changed");
+            break;
+        }
+    }
+}
+
 // The description of every object, as the construction description and the file description
 // ask for it.
 void BM_DescribeAll(benchmark::State& state) {
@@ -218,6 +248,7 @@ BENCHMARK(BM_ChangedQuestion)
     ->Args({30000, 0})
     ->Args({30000, 1})
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstQuestionAfterLoad)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DescribeAll)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     return RunWithRatioChecks(argc, argv, [](const TRatioReporter& r) {
