@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/dc.h"
-#include "platform/qt/pixel_raster.h"
+#include "platform/pixel_raster.h"
 
 // Where the letters come from: the page's browser, or nothing in a program without one.
 class TGlyphSource {
