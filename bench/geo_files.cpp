@@ -65,6 +65,14 @@ struct TScene {
                 .string();
     }
     ~TScene() { std::remove(document.geoFileName.c_str()); }
+
+    // An empty document in a window of the scene's size, to load the scene's file into.
+    std::unique_ptr<TGeoDocument> Reader() {
+        auto target = std::make_unique<TGeoDocument>(settings);
+        target->Context().area = {800, 600};
+        target->geoFileName = document.geoFileName;
+        return target;
+    }
 };
 
 void BM_SaveDrawing(benchmark::State& state) {
@@ -89,9 +97,7 @@ void BM_LoadDrawing(benchmark::State& state) {
     }
     for (auto _ : state) {
         state.PauseTiming();
-        auto target = std::make_unique<TGeoDocument>(scene.settings);
-        target->Context().area = {800, 600};
-        target->geoFileName = scene.document.geoFileName;
+        auto target = scene.Reader();
         state.ResumeTiming();
         const bool loaded = LoadDrawing(*target, scene.box);
         state.PauseTiming();
@@ -143,8 +149,7 @@ void BM_FreeDrawing(benchmark::State& state) {
     }
     for (auto _ : state) {
         state.PauseTiming();
-        auto target = std::make_unique<TGeoDocument>(scene.settings);
-        target->geoFileName = scene.document.geoFileName;
+        auto target = scene.Reader();
         if (!LoadDrawing(*target, scene.box)) {
             state.SkipWithError("load failed");
             break;
@@ -203,9 +208,7 @@ void BM_FirstQuestionAfterLoad(benchmark::State& state) {
     }
     for (auto _ : state) {
         state.PauseTiming();
-        auto target = std::make_unique<TGeoDocument>(scene.settings);
-        target->Context().area = {800, 600};
-        target->geoFileName = scene.document.geoFileName;
+        auto target = scene.Reader();
         if (!LoadDrawing(*target, scene.box)) {
             state.SkipWithError("load failed");
             break;
