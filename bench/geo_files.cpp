@@ -66,6 +66,15 @@ struct TScene {
     }
     ~TScene() { std::remove(document.geoFileName.c_str()); }
 
+    // Saves the scene to its file; false, with the run marked failed, when that fails.
+    bool Save(benchmark::State& state) {
+        if (SaveDrawing(document, box)) {
+            return true;
+        }
+        state.SkipWithError("save failed");
+        return false;
+    }
+
     // An empty document in a window of the scene's size, to load the scene's file into.
     std::unique_ptr<TGeoDocument> Reader() {
         auto target = std::make_unique<TGeoDocument>(settings);
@@ -91,8 +100,7 @@ void BM_SaveDrawing(benchmark::State& state) {
 void BM_LoadDrawing(benchmark::State& state) {
     const int objects = static_cast<int>(state.range(0));
     TScene scene(objects);
-    if (!SaveDrawing(scene.document, scene.box)) {
-        state.SkipWithError("save failed");
+    if (!scene.Save(state)) {
         return;
     }
     for (auto _ : state) {
@@ -117,8 +125,7 @@ void BM_LoadDrawing(benchmark::State& state) {
 void BM_LoadFloor(benchmark::State& state) {
     const int objects = static_cast<int>(state.range(0));
     TScene scene(objects);
-    if (!SaveDrawing(scene.document, scene.box)) {
-        state.SkipWithError("save failed");
+    if (!scene.Save(state)) {
         return;
     }
     const std::size_t size = (sizeof(TBasePoint) * 2 + sizeof(TSegment) * 2 + sizeof(TCircle)) / 5;
@@ -143,8 +150,7 @@ void BM_LoadFloor(benchmark::State& state) {
 void BM_FreeDrawing(benchmark::State& state) {
     const int objects = static_cast<int>(state.range(0));
     TScene scene(objects);
-    if (!SaveDrawing(scene.document, scene.box)) {
-        state.SkipWithError("save failed");
+    if (!scene.Save(state)) {
         return;
     }
     for (auto _ : state) {
@@ -202,8 +208,7 @@ void BM_ChangedQuestion(benchmark::State& state) {
 void BM_FirstQuestionAfterLoad(benchmark::State& state) {
     const int objects = static_cast<int>(state.range(0));
     TScene scene(objects);
-    if (!SaveDrawing(scene.document, scene.box)) {
-        state.SkipWithError("save failed");
+    if (!scene.Save(state)) {
         return;
     }
     for (auto _ : state) {
