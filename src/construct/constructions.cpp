@@ -502,12 +502,20 @@ void TConstructions::NameObject(std::int16_t number) {
             return;
         }
         number = object->parents[0];
+        object = object->Parent(0);
+    }
+    // A new name brings a name label, which is an object of its own.
+    if (object != nullptr && !(object->flags & OF_LABELLED) && !modes_.RoomFor(1)) {
+        return;
     }
     modes_.Dialogs().EditObject(number);
     modes_.Core().buttonDown = false;
 }
 
 void TConstructions::PointWithCoordinates() {
+    if (!modes_.RoomFor(1)) {
+        return;
+    }
     TInteraction& core = modes_.Core();
     if (core.state.commandMode != 0) {
         core.Escape();
