@@ -27,7 +27,6 @@ class TFakeDrawing : public TTermDrawing {
   public:
     std::int16_t Add(std::int16_t kind, const std::string& name,
                      std::array<std::int16_t, 3> parents = {}, bool active = true) {
-        --room;
         TFakeObject o;
         o.number = next_++;
         o.kind = kind;
