@@ -323,6 +323,10 @@ void TConstructions::RubberRelease(const TMouseEvent& event) {
 }
 
 void TConstructions::StartFixedLength() {
+    // Refused before the length is asked for.
+    if (!modes_.RoomFor(FindModeEntry(128)->made)) {
+        return;
+    }
     TInteraction& core = modes_.Core();
     if (core.state.commandMode != 0 && core.state.commandMode != 128) {
         core.Escape();
@@ -388,6 +392,9 @@ void TConstructions::StartTermCommand(int command) {
     TInteraction& core = modes_.Core();
     if (core.state.helpMode != 0) {
         modes_.Enter(command);
+        return;
+    }
+    if (!modes_.RoomFor(FindModeEntry(command)->made)) {
         return;
     }
     // The other term command's dialog must not stay open with its own text and range.

@@ -89,10 +89,16 @@ TEST(NumberLimit, CommandsWithoutPicksAndNamingAskBeforeTheirDialogs) {
     w.dialogs.comments.push_back(std::string("Text"));
     w.core.Command(90);
     w.core.Command(158);
+    // The length and the term are not asked for.
+    w.dialogs.constants.push_back(std::string("3"));
+    w.core.Command(128);
+    w.core.Command(129);
     // Naming makes a label; an object that has one is renamed without a new number.
     w.core.LeftDoubleClick({100, 100, 0});
-    EXPECT_EQ(w.BoxTexts(), std::vector<int>(4, kTextNumbersUsedUp));
+    EXPECT_EQ(w.BoxTexts(), std::vector<int>(6, kTextNumbersUsedUp));
     EXPECT_EQ(w.dialogs.coordinates.size(), 1u) << "the dialog was not opened";
+    EXPECT_EQ(w.dialogs.constants.size(), 1u);
+    EXPECT_TRUE(w.dialogs.labels.empty());
     EXPECT_TRUE(w.dialogs.commentCaptions.empty());
     EXPECT_TRUE(w.dialogs.edited.empty());
     EXPECT_EQ(w.ActiveCount(), before);
