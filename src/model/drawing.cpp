@@ -526,8 +526,9 @@ std::int16_t* TDrawing::NameCounter(char letter) {
 // --- streams ------------------------------------------------------------------------------
 
 void TDrawing::Store(TStream& s) const {
+    s.WriteInt16(static_cast<std::int16_t>(std::min(nextNumber, kHighestNumber)));
     for (std::int16_t counter :
-         {nextNumber, pointCounter, segmentCounter, lineCounter, circleCounter, angleCounter}) {
+         {pointCounter, segmentCounter, lineCounter, circleCounter, angleCounter}) {
         s.WriteInt16(counter);
     }
     items_.Store(s);
@@ -535,8 +536,9 @@ void TDrawing::Store(TStream& s) const {
 
 bool TDrawing::Load(TStream& s) {
     DestroyAll();
-    for (std::int16_t* counter : {&nextNumber, &pointCounter, &segmentCounter, &lineCounter,
-                                  &circleCounter, &angleCounter}) {
+    nextNumber = s.ReadInt16();
+    for (std::int16_t* counter :
+         {&pointCounter, &segmentCounter, &lineCounter, &circleCounter, &angleCounter}) {
         *counter = s.ReadInt16();
     }
     TCollection<TGeoObject> loaded(items_.Limit(), items_.Delta());
@@ -556,10 +558,9 @@ bool TDrawing::Load(TStream& s) {
             InsertAt(Count(), std::move(object));
         }
     }
-    // A stale counter would give the next object a number already in use.
-    if (nextNumber <= highest) {
-        nextNumber = static_cast<std::int16_t>(std::min(highest + 1, 32767));
-    }
+    // A stale counter would give the next object a number already in use; past the highest
+    // number it stands for a drawing whose numbers are all used.
+    nextNumber = std::max({nextNumber, highest + 1, 1});
     activeEnd = Count() - 1;
     locusDirty = false;
     blinkPhase = false;

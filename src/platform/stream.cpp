@@ -1,6 +1,7 @@
 #include "platform/stream.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -137,10 +138,27 @@ std::size_t TMemoryStream::DoWrite(const void* data, std::size_t n) {
     return n;
 }
 
+namespace {
+
+std::FILE* Adopt(int fd) {
+    std::FILE* file = fd >= 0 ? fdopen(fd, "rb") : nullptr;
+    if (!file && fd >= 0) {
+        ::close(fd);
+    }
+    return file;
+}
+
+}  // namespace
+
 TFileStream::TFileStream(const std::string& path, Mode mode, std::size_t bufferSize)
-    : mode_(mode), buffer_(std::max<std::size_t>(bufferSize, 1)) {
+    : TFileStream(std::fopen(path.c_str(), mode == Mode::Read ? "rb" : "wb"), mode, bufferSize) {}
+
+TFileStream::TFileStream(int fd, std::size_t bufferSize)
+    : TFileStream(Adopt(fd), Mode::Read, bufferSize) {}
+
+TFileStream::TFileStream(std::FILE* file, Mode mode, std::size_t bufferSize)
+    : file_(file), mode_(mode), buffer_(std::max<std::size_t>(bufferSize, 1)) {
     ready_ = readyEnd_ = buffer_.data();
-    file_ = std::fopen(path.c_str(), mode == Mode::Read ? "rb" : "wb");
     if (!file_) {
         SetError(stInitError);
         return;

@@ -152,6 +152,8 @@ class TFileStream : public TStream {
   public:
     enum class Mode { Read, Create };
     TFileStream(const std::string& path, Mode mode, std::size_t bufferSize = 1024);
+    // Reads the open descriptor fd, which the stream owns from now on.
+    TFileStream(int fd, std::size_t bufferSize);
     ~TFileStream() override;
 
     bool Close();
@@ -162,6 +164,7 @@ class TFileStream : public TStream {
     std::size_t DoWrite(const void* data, std::size_t n) override;
 
   private:
+    TFileStream(std::FILE* file, Mode mode, std::size_t bufferSize);
     bool Flush();
     // Bytes handed out so far, those taken from the ready ones included.
     std::size_t Consumed() const;
