@@ -81,18 +81,20 @@ std::optional<std::string> TStream::ReadText() {
     if (!Good() || n == 0) {
         return std::nullopt;
     }
-    if (n < 0 || static_cast<std::size_t>(n) > Remaining()) {
+    const auto size = static_cast<std::size_t>(n);
+    if (n < 0 || (size > static_cast<std::size_t>(readyEnd_ - ready_) && size > Remaining())) {
         SetError(stReadError);
         return std::nullopt;
     }
-    std::string bytes(static_cast<std::size_t>(n), '\0');
-    if (!ReadBytes(bytes.data(), bytes.size())) {
+    // Made in its place: a drawing has a name for most of its objects.
+    std::optional<std::string> text(std::in_place, size, '\0');
+    if (!ReadBytes(text->data(), size)) {
         return std::nullopt;
     }
-    if (IsAscii(bytes)) {
-        return bytes;
+    if (!IsAscii(*text)) {
+        text = Cp1252ToUtf8(*text);
     }
-    return Cp1252ToUtf8(bytes);
+    return text;
 }
 
 // The bytes from the position on, as long as nothing moves them.
