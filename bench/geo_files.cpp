@@ -65,6 +65,23 @@ struct TScene {
                 .string();
     }
     ~TScene() { std::remove(document.geoFileName.c_str()); }
+
+    // Saves the scene to its file; false, with the run marked failed, when that fails.
+    bool Save(benchmark::State& state) {
+        if (SaveDrawing(document, box)) {
+            return true;
+        }
+        state.SkipWithError("save failed");
+        return false;
+    }
+
+    // An empty document in a window of the scene's size, to load the scene's file into.
+    std::unique_ptr<TGeoDocument> Reader() {
+        auto target = std::make_unique<TGeoDocument>(settings);
+        target->Context().area = {800, 600};
+        target->geoFileName = document.geoFileName;
+        return target;
+    }
 };
 
 void BM_SaveDrawing(benchmark::State& state) {
@@ -83,15 +100,12 @@ void BM_SaveDrawing(benchmark::State& state) {
 void BM_LoadDrawing(benchmark::State& state) {
     const int objects = static_cast<int>(state.range(0));
     TScene scene(objects);
-    if (!SaveDrawing(scene.document, scene.box)) {
-        state.SkipWithError("save failed");
+    if (!scene.Save(state)) {
         return;
     }
     for (auto _ : state) {
         state.PauseTiming();
-        auto target = std::make_unique<TGeoDocument>(scene.settings);
-        target->Context().area = {800, 600};
-        target->geoFileName = scene.document.geoFileName;
+        auto target = scene.Reader();
         state.ResumeTiming();
         const bool loaded = LoadDrawing(*target, scene.box);
         state.PauseTiming();
@@ -111,8 +125,7 @@ void BM_LoadDrawing(benchmark::State& state) {
 void BM_LoadFloor(benchmark::State& state) {
     const int objects = static_cast<int>(state.range(0));
     TScene scene(objects);
-    if (!SaveDrawing(scene.document, scene.box)) {
-        state.SkipWithError("save failed");
+    if (!scene.Save(state)) {
         return;
     }
     const std::size_t size = (sizeof(TBasePoint) * 2 + sizeof(TSegment) * 2 + sizeof(TCircle)) / 5;
@@ -137,14 +150,12 @@ void BM_LoadFloor(benchmark::State& state) {
 void BM_FreeDrawing(benchmark::State& state) {
     const int objects = static_cast<int>(state.range(0));
     TScene scene(objects);
-    if (!SaveDrawing(scene.document, scene.box)) {
-        state.SkipWithError("save failed");
+    if (!scene.Save(state)) {
         return;
     }
     for (auto _ : state) {
         state.PauseTiming();
-        auto target = std::make_unique<TGeoDocument>(scene.settings);
-        target->geoFileName = scene.document.geoFileName;
+        auto target = scene.Reader();
         if (!LoadDrawing(*target, scene.box)) {
             state.SkipWithError("load failed");
             break;
@@ -192,6 +203,33 @@ void BM_ChangedQuestion(benchmark::State& state) {
     }
 }
 
+// The first such question after a load, which first makes the image of the drawing as it
+// was loaded: the file read again, then the image of now.
+void BM_FirstQuestionAfterLoad(benchmark::State& state) {
+    const int objects = static_cast<int>(state.range(0));
+    TScene scene(objects);
+    if (!scene.Save(state)) {
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto target = scene.Reader();
+        if (!LoadDrawing(*target, scene.box)) {
+            state.SkipWithError("load failed");
+            break;
+        }
+        state.ResumeTiming();
+        const bool changed = target->Changed();
+        state.PauseTiming();
+        target.reset();
+        state.ResumeTiming();
+        if (changed) {
+            state.SkipWithError("a drawing just loaded counts as changed");
+            break;
+        }
+    }
+}
+
 // The description of every object, as the construction description and the file description
 // ask for it.
 void BM_DescribeAll(benchmark::State& state) {
@@ -218,6 +256,7 @@ BENCHMARK(BM_ChangedQuestion)
     ->Args({30000, 0})
     ->Args({30000, 1})
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstQuestionAfterLoad)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DescribeAll)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     return RunWithRatioChecks(argc, argv, [](const TRatioReporter& r) {

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "platform/qt/pixel_raster.h"
+#include "platform/pixel_raster.h"
 #include "platform/qt/qt_image_dc.h"
 
 namespace {

@@ -16,6 +16,7 @@
 #include "model/base_point.h"
 #include "model/drawing.h"
 #include "model/kinds.h"
+#include "model/number_room.h"
 #include "platform/help.h"
 #include "platform/messagebox.h"
 #include "platform/strings.h"
@@ -48,6 +49,12 @@ constexpr int kCaptionAttention = 528;
 constexpr int kTextNotAvailable = 542;
 constexpr int kTextUnknownCommand = 554;
 constexpr int kCaptionLogicalError = 555;
+
+// Whether an empty click in the mode makes a base point for a pick of this category.
+bool MakesPoint(int mode, int category) {
+    return mode >= kFirstConstruction && mode <= kLastConstruction &&
+           KindInCategory(category, kBasePoint);
+}
 
 int CodeText(int code) {
     switch (code) {
@@ -172,6 +179,9 @@ void TConstructModes::Enter(int command) {
         }
         return;
     }
+    if (!RoomFor(entry->made)) {
+        return;
+    }
     if (state.commandMode == kCmdEditObject && command != kCmdEditObject) {
         edits_->EndRestyle();
     }
@@ -253,11 +263,28 @@ void TConstructModes::PickStep(const TMouseEvent& event) {
         FillSlot(chosen);
         return;
     }
-    if (mode >= kFirstConstruction && mode <= kLastConstruction &&
-        KindInCategory(category, kBasePoint)) {
-        drawing.Add(std::make_unique<TBasePoint>(drawing, event.x, event.y, true));
-        FillSlot(static_cast<std::int16_t>(drawing.nextNumber - 1));
+    if (MakesPoint(mode, category)) {
+        // The numbers for the rest of the round are kept now: a round cut short by the
+        // refusal would leave its points behind.
+        const TModeEntry& entry = *FindModeEntry(mode);
+        int needed = 1 + entry.made;
+        for (int i = picks.done + 1; i < picks.needed; ++i) {
+            needed += MakesPoint(mode, entry.picks[i]) ? 1 : 0;
+        }
+        if (RoomFor(needed)) {
+            FillSlot(drawing.Add(std::make_unique<TBasePoint>(drawing, event.x, event.y, true))
+                         ->Number());
+        }
     }
+}
+
+bool TConstructModes::RoomFor(int count) {
+    if (RoomForObjects(Drawing(), host_.Messages(), count)) {
+        return true;
+    }
+    core_.state.repeatCommand = false;
+    core_.EndMode();
+    return false;
 }
 
 void TConstructModes::FillSlot(std::int16_t number) {
@@ -321,6 +348,8 @@ void TConstructModes::Complete(const TMouseEvent& event) {
             MessageByNumber(host_.Messages(), text, kCaptionAttention, MB_ICONSTOP);
         }
         core_.buttonDown = false;
+    } else if (!RoomFor(entry->made)) {
+        return;
     } else {
         if (!constructions_->Run(mode, picks, event)) {
             MessageByNumber(host_.Messages(), kTextNotAvailable, kCaptionAttention, MB_ICONSTOP);

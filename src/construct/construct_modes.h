@@ -58,6 +58,10 @@ class TConstructModes : public TCommandModes {
     TTextCommands& Texts() { return *texts_; }
     TLocusRecording& Locus() { return *locus_; }
 
+    // Whether count more objects can be made; otherwise the refusal is shown and the mode
+    // ends, keeping what it made.
+    bool RoomFor(int count);
+
     // The OKAY_FERTIG button was pressed (UM_READY).
     void Ready();
 

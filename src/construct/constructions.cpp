@@ -323,6 +323,10 @@ void TConstructions::RubberRelease(const TMouseEvent& event) {
 }
 
 void TConstructions::StartFixedLength() {
+    // Refused before the length is asked for.
+    if (!modes_.RoomFor(FindModeEntry(128)->made)) {
+        return;
+    }
     TInteraction& core = modes_.Core();
     if (core.state.commandMode != 0 && core.state.commandMode != 128) {
         core.Escape();
@@ -388,6 +392,9 @@ void TConstructions::StartTermCommand(int command) {
     TInteraction& core = modes_.Core();
     if (core.state.helpMode != 0) {
         modes_.Enter(command);
+        return;
+    }
+    if (!modes_.RoomFor(FindModeEntry(command)->made)) {
         return;
     }
     // The other term command's dialog must not stay open with its own text and range.
@@ -502,12 +509,20 @@ void TConstructions::NameObject(std::int16_t number) {
             return;
         }
         number = object->parents[0];
+        object = object->Parent(0);
+    }
+    // A new name brings a name label, which is an object of its own.
+    if (object != nullptr && !(object->flags & OF_LABELLED) && !modes_.RoomFor(1)) {
+        return;
     }
     modes_.Dialogs().EditObject(number);
     modes_.Core().buttonDown = false;
 }
 
 void TConstructions::PointWithCoordinates() {
+    if (!modes_.RoomFor(1)) {
+        return;
+    }
     TInteraction& core = modes_.Core();
     if (core.state.commandMode != 0) {
         core.Escape();

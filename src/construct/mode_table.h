@@ -25,6 +25,8 @@ struct TModeEntry {
     // Text 400 + prompt.
     std::int16_t prompt;
     std::uint8_t behaviour;
+    // Objects one completion makes at most, base points of empty clicks not counted.
+    std::uint8_t made;
 
     // Categories counted from the first up to the first empty one.
     int PicksNeeded() const;

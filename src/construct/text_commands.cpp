@@ -35,6 +35,9 @@ void TTextCommands::ShowDescription() {
 }
 
 void TTextCommands::InsertTextBox() {
+    if (!modes_.RoomFor(1)) {
+        return;
+    }
     TInteraction& core = modes_.Core();
     modes_.CloseModeWindows();
     core.state.commandMode = kCmdTextBox;

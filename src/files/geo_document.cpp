@@ -1,6 +1,5 @@
 #include "files/geo_document.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "files/save_image.h"
@@ -25,18 +24,32 @@ void TGeoDocument::Install(std::unique_ptr<TStyleTables> styles,
 
 // Images are written into the room of the last one, as a drawing of tens of thousands of
 // objects takes megabytes.
-std::vector<std::uint8_t> TGeoDocument::ImageNow(std::size_t expected) {
-    spare_.reserve(std::max(expected, unchanged_.size()));
+std::vector<std::uint8_t> TGeoDocument::ImageNow() {
+    spare_.reserve(unchanged_.size());
     return SaveImage(*this, std::move(spare_));
 }
 
 bool TGeoDocument::Changed() {
-    spare_ = ImageNow(0);
+    if (unchangedLater_) {
+        const TImageMaker make = std::move(unchangedLater_);
+        unchangedLater_ = nullptr;
+        unchanged_ = make();
+    }
+    spare_ = ImageNow();
     return spare_ != unchanged_;
 }
 
-void TGeoDocument::MarkUnchanged(std::size_t expected) {
-    std::vector<std::uint8_t> image = ImageNow(expected);
+void TGeoDocument::MarkUnchanged() {
+    MarkUnchanged(ImageNow());
+}
+
+void TGeoDocument::MarkUnchanged(std::vector<std::uint8_t> written) {
+    unchangedLater_ = nullptr;
     spare_ = std::move(unchanged_);
-    unchanged_ = std::move(image);
+    unchanged_ = std::move(written);
+}
+
+void TGeoDocument::MarkUnchangedAsMadeBy(TImageMaker make) {
+    unchangedLater_ = std::move(make);
+    unchanged_.clear();
 }

@@ -2,8 +2,8 @@
 // The current drawing with everything that a GEO file holds beside it (its pen and brush
 // tables, the two watched terms) and the file state of the drawing window.
 
-#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -42,14 +42,14 @@ class TGeoDocument {
     // Whether a save now would write other bytes than a save right after the last load, save
     // or new drawing would have written.
     bool Changed();
-    // What a save would write now becomes the unchanged state; `expected` is about its size
-    // in bytes when known.
-    void MarkUnchanged(std::size_t expected = 0);
+    // What a save would write now becomes the unchanged state.
+    void MarkUnchanged();
     // The same with the bytes a save has just written.
-    void MarkUnchanged(std::vector<std::uint8_t> written) {
-        spare_ = std::move(unchanged_);
-        unchanged_ = std::move(written);
-    }
+    void MarkUnchanged(std::vector<std::uint8_t> written);
+    // The unchanged state is what `make` returns, asked for when it is first needed; it must
+    // make what MarkUnchanged() would have taken now.
+    using TImageMaker = std::function<std::vector<std::uint8_t>()>;
+    void MarkUnchangedAsMadeBy(TImageMaker make);
 
     std::string geoFileName;
     bool untitled = true;
@@ -60,8 +60,9 @@ class TGeoDocument {
     std::unique_ptr<TStyleTables> styles_;
     TModelContext context_;
     std::unique_ptr<TDrawing> drawing_;
-    std::vector<std::uint8_t> ImageNow(std::size_t expected);
+    std::vector<std::uint8_t> ImageNow();
 
     std::vector<std::uint8_t> unchanged_;
+    TImageMaker unchangedLater_;       // set while unchanged_ is still to be made
     std::vector<std::uint8_t> spare_;  // the room of an earlier image
 };

@@ -57,6 +57,11 @@ bool ReadGeoCollections(TStream& s, TModelContext& context, std::unique_ptr<TSty
     if (!newDrawing->Load(s)) {
         return false;
     }
+    // The upgrade adds a missing coordinate system, whose five objects need new numbers.
+    if (!newDrawing->HasCoordinateSystem() && !newDrawing->CanTakeNumbers(5)) {
+        s.SetError(stReadError);
+        return false;
+    }
     styles = std::move(newStyles);
     drawing = std::move(newDrawing);
     return true;

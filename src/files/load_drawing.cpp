@@ -1,10 +1,13 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "files/drawing_files.h"
 #include "files/geo_document.h"
 #include "files/geo_format.h"
+#include "files/save_image.h"
 #include "files/version_upgrade.h"
 #include "model/drawing.h"
 #include "model/geometry.h"
@@ -13,6 +16,7 @@
 #include "platform/number_text.h"
 #include "platform/stream.h"
 #include "platform/strings.h"
+#include "settings/display_settings.h"
 
 namespace {
 
@@ -56,16 +60,8 @@ void ReadWatchedTerms(TGeoDocument& document, TStream& s) {
     }
 }
 
-}  // namespace
-
-bool LoadDrawing(TGeoDocument& document, TMessageBox& box) {
-    TFileStream s(document.geoFileName, TFileStream::Mode::Read, 1 << 16);
-    return LoadDrawingFrom(document, s, box);
-}
-
-bool LoadDrawingFrom(TGeoDocument& document, TStream& s, TMessageBox& box) {
-    // A save right after the load writes about as many bytes as the file holds.
-    const std::size_t fileSize = s.Remaining();
+// Replaces the drawing by the one of the stream; true when it was replaced.
+bool ReadDrawing(TGeoDocument& document, TStream& s, TMessageBox& box) {
     std::string header;
     if (s.Good()) {
         header = s.ReadText().value_or(std::string());
@@ -89,8 +85,6 @@ bool LoadDrawingFrom(TGeoDocument& document, TStream& s, TMessageBox& box) {
             if (!document.Drawing().CheckRelations()) {
                 MessageByNumber(box, 593, 528, MB_OK | MB_ICONSTOP);
             }
-            // After the upgrade and the repair: an older file is not changed by loading it.
-            document.MarkUnchanged(fileSize);
         } else {
             failed = true;
         }
@@ -101,4 +95,56 @@ bool LoadDrawingFrom(TGeoDocument& document, TStream& s, TMessageBox& box) {
         MessageByNumber(box, 458, 450, MB_OK | MB_ICONSTOP);
     }
     return replaced;
+}
+
+class TQuietBox : public TMessageBox {
+  public:
+    int Show(const std::string&, const std::string&, unsigned) override { return IDOK; }
+    void Beep() override {}
+};
+
+// What a save right after a load of `bytes` would write: the same read again, into a copy
+// with the context the load had, as the upgrade, the rescale and the repair of the relations
+// depend on nothing else.
+TGeoDocument::TImageMaker ImageAsLoaded(std::vector<std::uint8_t> bytes,
+                                        const TModelContext& context) {
+    return [bytes = std::move(bytes), settings = context.Settings(), area = context.area,
+            pixelsPerCm = context.pixelsPerCm, textOutput = context.textOutput]() mutable {
+        TGeoDocument copy(settings);
+        copy.Context().area = area;
+        copy.Context().pixelsPerCm = pixelsPerCm;
+        copy.Context().textOutput = textOutput;
+        TMemoryStream s(std::move(bytes));
+        TQuietBox box;
+        ReadDrawing(copy, s, box);
+        return SaveImage(copy);
+    };
+}
+
+}  // namespace
+
+// The image of the unchanged state is made only when the changed flag is first asked for:
+// most drawings are never asked about before the next load or save replaces it.
+bool LoadDrawing(TGeoDocument& document, TMessageBox& box) {
+    TFileStream file(document.geoFileName, TFileStream::Mode::Read, 1 << 16);
+    std::vector<std::uint8_t> bytes(file.Remaining());
+    file.ReadBytes(bytes.data(), bytes.size());
+    TMemoryStream s(std::move(bytes));
+    if (!file.Good()) {
+        s.SetError(file.Status());
+    }
+    if (!ReadDrawing(document, s, box)) {
+        return false;
+    }
+    document.MarkUnchangedAsMadeBy(ImageAsLoaded(s.Take(), document.Context()));
+    return true;
+}
+
+bool LoadDrawingFrom(TGeoDocument& document, TStream& s, TMessageBox& box) {
+    if (!ReadDrawing(document, s, box)) {
+        return false;
+    }
+    // After the upgrade and the repair: an older file is not changed by loading it.
+    document.MarkUnchanged();
+    return true;
 }

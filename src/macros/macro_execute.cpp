@@ -204,6 +204,22 @@ bool TransferTerm(const TMacro& macro, const TMacroStep& step, TDrawing& drawing
     return true;
 }
 
+int NumbersNeeded(const TMacro& macro) {
+    int needed = 0;
+    for (int i = 0; i < macro.StepCount(); ++i) {
+        const TMacroStep& step = *macro.Step(i);
+        if (step.IsStart()) {
+            continue;
+        }
+        ++needed;
+        // A measure call of the step's term may make an angle and its measure.
+        if (step.Term) {
+            ForEachMeasureNode(step.Term->Root(), [&](const TTermNode&) { needed += 2; });
+        }
+    }
+    return needed;
+}
+
 std::int16_t Execute(TMacro& macro, TDrawing& drawing) {
     macro.error = Buildable(macro) ? kMacroOk : kMacroExecutionFailed;
     for (int i = 0; i < macro.StepCount() && macro.error == kMacroOk; ++i) {
@@ -244,9 +260,9 @@ std::int16_t Execute(TMacro& macro, TDrawing& drawing) {
             macro.error = kMacroExecutionFailed;
             break;
         }
-        step.NewNum = drawing.nextNumber;
         TGeoObject* built =
             drawing.Insert(build({drawing, p, step.Data, text, step.CmdType == kTargetStep}));
+        step.NewNum = built->Number();
         if (step.ObjType == kFixedSegment) {
             static_cast<TFixedSegment*>(built)->Bind();
         }

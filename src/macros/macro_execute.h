@@ -10,6 +10,10 @@ class TDrawing;
 class TMacro;
 class TMacroStep;
 
+// How many new objects a run may make at most: one per step after the start objects, and an
+// angle and its measure per measure call of a step's term.
+int NumbersNeeded(const TMacro& macro);
+
 // Leaves the result in the macro's error (0, −3 or −4) and returns it. Objects built before a
 // failure stay in the drawing.
 std::int16_t Execute(TMacro& macro, TDrawing& drawing);

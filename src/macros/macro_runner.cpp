@@ -6,6 +6,7 @@
 #include "macros/start_object_prompt.h"
 #include "model/drawing.h"
 #include "model/kinds.h"
+#include "model/number_room.h"
 #include "platform/messagebox.h"
 #include "platform/strings.h"
 
@@ -18,6 +19,11 @@ bool TMacroRunner::Start(int index) {
     list_.currentIndex = index;
     stepIndex_ = 0;
     phase_ = 1;
+    // Refused before the user picks start objects in vain.
+    if (!HasRoom()) {
+        phase_ = 0;
+        return false;
+    }
     SkipAuxiliarySteps();
     const TMacro* macro = Running();
     if (macro && stepIndex_ < macro->StepCount() &&
@@ -34,6 +40,11 @@ void TMacroRunner::SkipAuxiliarySteps() {
            macro->Step(stepIndex_)->CmdType == kAuxStartStep) {
         ++stepIndex_;
     }
+}
+
+bool TMacroRunner::HasRoom() {
+    const TMacro* macro = Running();
+    return macro == nullptr || RoomForObjects(drawing_, host_.Messages(), NumbersNeeded(*macro));
 }
 
 std::string TMacroRunner::PromptText() const {
@@ -111,6 +122,10 @@ void TMacroRunner::Run() {
     phase_ = 0;
     TMacro* macro = Running();
     if (!macro) {
+        return;
+    }
+    if (!HasRoom()) {
+        host_.EndPicking();
         return;
     }
     const std::int16_t error = Execute(*macro, drawing_);

@@ -39,6 +39,8 @@ class TMacroRunner {
     void SkipAuxiliarySteps();
     void FillAuxiliarySteps(std::int16_t number);
     bool AssignedBefore(int index, std::int16_t number) const;
+    // Whether the drawing has numbers for every object the run may make; says so if not.
+    bool HasRoom();
     void Run();
 
     TMacroList& list_;

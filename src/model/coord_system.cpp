@@ -9,7 +9,7 @@
 #include "model/unit_point.h"
 
 void TDrawing::CreateCoordinateSystem(double x, double y, std::int16_t grid, bool visible) {
-    if (Count() > 0 && At(0)->kind == kOrigin) {
+    if (HasCoordinateSystem()) {
         activeEnd = Count() - 1;
         return;
     }
@@ -25,4 +25,8 @@ void TDrawing::CreateCoordinateSystem(double x, double y, std::int16_t grid, boo
     InsertAt(3, std::make_unique<TUnitPoint>(*this, o, xa, false));
     InsertAt(4, std::make_unique<TUnitPoint>(*this, o, ya, false));
     activeEnd = Count() - 1;
+}
+
+bool TDrawing::HasCoordinateSystem() const {
+    return Count() > 0 && At(0)->kind == kOrigin;
 }

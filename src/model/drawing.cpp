@@ -550,8 +550,9 @@ std::int16_t* TDrawing::NameCounter(char letter) {
 // --- streams ------------------------------------------------------------------------------
 
 void TDrawing::Store(TStream& s) const {
+    s.WriteInt16(static_cast<std::int16_t>(std::min(nextNumber, kHighestNumber)));
     for (std::int16_t counter :
-         {nextNumber, pointCounter, segmentCounter, lineCounter, circleCounter, angleCounter}) {
+         {pointCounter, segmentCounter, lineCounter, circleCounter, angleCounter}) {
         s.WriteInt16(counter);
     }
     items_.Store(s);
@@ -559,8 +560,9 @@ void TDrawing::Store(TStream& s) const {
 
 bool TDrawing::Load(TStream& s) {
     DestroyAll();
-    for (std::int16_t* counter : {&nextNumber, &pointCounter, &segmentCounter, &lineCounter,
-                                  &circleCounter, &angleCounter}) {
+    nextNumber = s.ReadInt16();
+    for (std::int16_t* counter :
+         {&pointCounter, &segmentCounter, &lineCounter, &circleCounter, &angleCounter}) {
         *counter = s.ReadInt16();
     }
     TCollection<TGeoObject> loaded(items_.Limit(), items_.Delta());
@@ -572,6 +574,7 @@ bool TDrawing::Load(TStream& s) {
         }
     }
     items_ = TCollection<TGeoObject>(loaded.Limit(), loaded.Delta());
+    items_.Items().reserve(loaded.Size());
     int highest = 0;
     for (auto& object : loaded.Items()) {
         if (object) {  // an absent entry is no object
@@ -579,10 +582,9 @@ bool TDrawing::Load(TStream& s) {
             InsertAt(Count(), std::move(object));
         }
     }
-    // A stale counter would give the next object a number already in use.
-    if (nextNumber <= highest) {
-        nextNumber = static_cast<std::int16_t>(std::min(highest + 1, 32767));
-    }
+    // A stale counter would give the next object a number already in use; past the highest
+    // number it stands for a drawing whose numbers are all used.
+    nextNumber = std::max({nextNumber, highest + 1, 1});
     activeEnd = Count() - 1;
     locusDirty = false;
     blinkPhase = false;

@@ -75,6 +75,7 @@ class TDrawing : public TStreamable {
     void RescaleAll(double cx, double cy, double k);
     void TranslateAll(double dx, double dy);
     void CreateCoordinateSystem(double x, double y, std::int16_t grid, bool visible);
+    bool HasCoordinateSystem() const;
 
     // Replaces the point n by a free base point or by a point with fixed coordinates at its
     // place, keeping its number, name and children. Null when n is no point.
@@ -104,11 +105,17 @@ class TDrawing : public TStreamable {
     // Takes the entries n (with either sign when anySign) out of holder's children; while a
     // delete with dependants runs, the scan ends once as many are gone as holder had at first.
     void EraseChildEntries(TGeoObject& holder, std::int16_t n, bool anySign);
-    std::int16_t TakeNumber() { return nextNumber++; }
+    // Object numbers are 16-bit and above 0, and none is handed out twice.
+    static constexpr int kHighestNumber = 32767;
+    // Whether count more new objects can still get a number of their own.
+    bool CanTakeNumbers(int count) const { return count <= kHighestNumber + 1 - nextNumber; }
+    // Only after CanTakeNumbers: a wrapped counter would give out numbers in use.
+    std::int16_t TakeNumber() { return static_cast<std::int16_t>(nextNumber++); }
     // The counter behind an automatic name letter, or null.
     std::int16_t* NameCounter(char letter);
 
-    std::int16_t nextNumber = 1;
+    // Wider than the stored counter: one past the highest number means all are used.
+    int nextNumber = 1;
     std::int16_t pointCounter = 1;
     std::int16_t segmentCounter = 1;
     std::int16_t lineCounter = 1;

@@ -112,28 +112,47 @@ double TDrawing::FixedSegmentLength(std::int16_t a, std::int16_t b) const {
 
 bool TDrawing::CheckRelations() {
     bool intact = true;
-    // Edges by index, to parents and to children; a missing object leaves no edge.
-    TEdgeLists toParents;
-    TEdgeLists toChildren;
-    toParents.start.reserve(static_cast<std::size_t>(Count()) + 1);
-    toChildren.start.reserve(static_cast<std::size_t>(Count()) + 1);
+    // Relations to objects that are missing are dropped. Parents that all come earlier and
+    // children that all come later, as the program builds them, leave no room for a cycle.
+    bool ordered = true;
     for (int i = 0; i < Count(); ++i) {
         TGeoObject* o = At(i);
         for (std::int16_t p : o->parents) {
             const int at = p == 0 ? -1 : IndexOfNumber(static_cast<std::int16_t>(std::abs(p)));
             if (p != 0 && at < 0) {
                 intact = false;
-            } else if (at >= 0) {
+            }
+            ordered = ordered && at < i;
+        }
+        for (std::size_t c = o->children.Size(); c-- > 0;) {
+            const int at = IndexOfNumber(static_cast<std::int16_t>(std::abs(o->children[c])));
+            if (at < 0) {
+                o->children.EraseAt(c);
+                intact = false;
+            }
+            ordered = ordered && at > i;
+        }
+    }
+    if (ordered) {
+        return intact;
+    }
+    // Edges by index, to parents and to children.
+    TEdgeLists toParents;
+    TEdgeLists toChildren;
+    toParents.start.reserve(static_cast<std::size_t>(Count()) + 1);
+    toChildren.start.reserve(static_cast<std::size_t>(Count()) + 1);
+    for (int i = 0; i < Count(); ++i) {
+        const TGeoObject* o = At(i);
+        for (std::int16_t p : o->parents) {
+            const int at = p == 0 ? -1 : IndexOfNumber(static_cast<std::int16_t>(std::abs(p)));
+            if (at >= 0) {
                 toParents.to.push_back(at);
             }
         }
         toParents.EndNode();
         for (std::size_t c = o->children.Size(); c-- > 0;) {
             const int at = IndexOfNumber(static_cast<std::int16_t>(std::abs(o->children[c])));
-            if (at < 0) {
-                o->children.EraseAt(c);
-                intact = false;
-            } else {
+            if (at >= 0) {
                 toChildren.to.push_back(at);
             }
         }

@@ -60,6 +60,10 @@ void TDrawingTerms::Reactivate(std::int16_t number) {
     drawing_().Reactivate(number);
 }
 
+bool TDrawingTerms::CanCreate(int count) const {
+    return drawing_().CanTakeNumbers(count);
+}
+
 std::int16_t TDrawingTerms::CreateDistanceMeasure(std::int16_t a, std::int16_t b) {
     return drawing_().Add(std::make_unique<TDistanceMeasure>(drawing_(), a, b, false))->Number();
 }

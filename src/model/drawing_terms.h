@@ -21,6 +21,7 @@ class TDrawingTerms : public TTermDrawing {
     std::int16_t FindEquivalent(std::int16_t kind, std::int16_t p1, std::int16_t p2,
                                 std::int16_t p3) const override;
     void Reactivate(std::int16_t number) override;
+    bool CanCreate(int count) const override;
     std::int16_t CreateDistanceMeasure(std::int16_t a, std::int16_t b) override;
     std::int16_t CreateAngle(std::int16_t a, std::int16_t b, std::int16_t c) override;
     std::int16_t CreateAngleMeasure(std::int16_t angle) override;

@@ -1,6 +1,7 @@
 // Replacing a point by a free base point or by a point with fixed coordinates at its place.
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "model/coord_point.h"
@@ -34,6 +35,9 @@ TBasePoint* TDrawing::ReplacePoint(std::int16_t n, bool toCoordPoint) {
     // The new point holds the place alone: the old one's own bindings go with it.
     old->LeaveParents();
 
+    // The new point is made under the old one's number, so that a drawing whose numbers are
+    // all used can still bind and fix its points.
+    const int next = std::exchange(nextNumber, n);
     std::unique_ptr<TBasePoint> point;
     if (toCoordPoint) {
         const TRealPoint c = WindowToCoord(*this, old->x, old->y);
@@ -41,15 +45,8 @@ TBasePoint* TDrawing::ReplacePoint(std::int16_t n, bool toCoordPoint) {
     } else {
         point = std::make_unique<TBasePoint>(*this, old->x, old->y, wasVisible);
     }
-    const std::int16_t temporary = point->Number();
+    nextNumber = next;
     Renumber(*old, 30000);
-    point->number_ = n;
-    // The coordinate point was entered as a child of the unit point under its first number.
-    for (int i = 0; i < 3; ++i) {
-        if (TGeoObject* parent = point->Parent(i)) {
-            parent->children.ReplaceFirst(temporary, n);
-        }
-    }
     for (std::int16_t child : old->children.Items()) {
         point->children.Append(child);
     }

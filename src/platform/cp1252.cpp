@@ -90,10 +90,13 @@ std::size_t DecodeUtf8(std::string_view text, std::size_t i, char32_t& c) {
 
 }  // namespace
 
+bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
+}
+
 std::string Cp1252ToUtf8(std::string_view bytes) {
-    // Plain ASCII, as most names are, stands for itself.
-    if (std::all_of(bytes.begin(), bytes.end(),
-                    [](char ch) { return static_cast<unsigned char>(ch) < 0x80; })) {
+    if (IsAscii(bytes)) {
         return std::string(bytes);
     }
     std::string out;

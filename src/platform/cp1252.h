@@ -9,6 +9,9 @@
 // C1 control characters of the same value so that a round trip keeps every byte.
 std::string Cp1252ToUtf8(std::string_view bytes);
 
+// Plain ASCII, as most names are, is the same in both.
+bool IsAscii(std::string_view text);
+
 // A character outside Windows-1252, or an invalid UTF-8 sequence, is written as '?'.
 std::string Utf8ToCp1252(std::string_view text);
 

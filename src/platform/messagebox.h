@@ -34,7 +34,7 @@ enum : int {
 };
 
 class TMessageBox {
-public:
+  public:
     virtual ~TMessageBox() = default;
     // Returns the pressed button (IDOK … IDNO).
     virtual int Show(const std::string& text, const std::string& caption, unsigned type) = 0;

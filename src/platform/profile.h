@@ -25,8 +25,7 @@ int GetProfileInt(const std::string& path, std::string_view section, std::string
 // defaultKey. Keys that do not fit into a buffer of bufferSize bytes (each key plus its
 // terminating zero, one more zero at the end) are left out, as the old call left them out.
 std::vector<std::string> GetProfileKeys(const std::string& path, std::string_view section,
-                                        std::string_view defaultKey,
-                                        std::size_t bufferSize = 4096);
+                                        std::string_view defaultKey, std::size_t bufferSize = 4096);
 
 // Writes key=value, creating the file and the section when needed. False when the file cannot
 // be written; the file is then left as it was.

@@ -1,6 +1,7 @@
 #include "platform/stream.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -12,6 +13,7 @@ void TStream::SetError(int status) {
     if (status_ == stOk) {
         status_ = status;
     }
+    readyEnd_ = ready_;
     roomEnd_ = room_;
 }
 
@@ -79,53 +81,86 @@ std::optional<std::string> TStream::ReadText() {
     if (!Good() || n == 0) {
         return std::nullopt;
     }
-    if (n < 0 || static_cast<std::size_t>(n) > Remaining()) {
+    const auto size = static_cast<std::size_t>(n);
+    if (n < 0 || (size > static_cast<std::size_t>(readyEnd_ - ready_) && size > Remaining())) {
         SetError(stReadError);
         return std::nullopt;
     }
-    std::string bytes(static_cast<std::size_t>(n), '\0');
-    if (!ReadBytes(bytes.data(), bytes.size())) {
+    // Made in its place: a drawing has a name for most of its objects.
+    std::optional<std::string> text(std::in_place, size, '\0');
+    if (!ReadBytes(text->data(), size)) {
         return std::nullopt;
     }
-    return Cp1252ToUtf8(bytes);
+    if (!IsAscii(*text)) {
+        text = Cp1252ToUtf8(*text);
+    }
+    return text;
+}
+
+// The bytes from the position on, as long as nothing moves them.
+void TMemoryStream::Hold() {
+    if (pos_ <= data_.size() && !data_.empty()) {
+        ready_ = data_.data() + pos_;
+        readyEnd_ = Good() ? data_.data() + data_.size() : ready_;
+    } else {
+        ready_ = readyEnd_ = nullptr;
+    }
+}
+
+std::vector<std::uint8_t> TMemoryStream::Take() {
+    ready_ = readyEnd_ = nullptr;
+    pos_ = 0;
+    return std::move(data_);
+}
+
+void TMemoryStream::Seek(std::size_t pos) {
+    pos_ = pos;
+    Hold();
 }
 
 std::size_t TMemoryStream::DoRead(void* data, std::size_t n) {
+    pos_ = Position();
     const std::size_t moved = std::min(n, Remaining());
     if (moved > 0) {
         std::memcpy(data, data_.data() + pos_, moved);
     }
     pos_ += moved;
+    Hold();
     return moved;
 }
 
 std::size_t TMemoryStream::DoWrite(const void* data, std::size_t n) {
-    const auto* bytes = static_cast<const std::uint8_t*>(data);
-    if (pos_ == data_.size()) {
-        // Appending, as a save image does for every value: no zeros first, and the few
-        // bytes of a value one by one rather than through a copy call.
-        if (n <= sizeof(double)) {
-            for (std::size_t i = 0; i < n; ++i) {
-                data_.push_back(bytes[i]);
-            }
-        } else {
-            data_.insert(data_.end(), bytes, bytes + n);
-        }
-        pos_ += n;
-        return n;
-    }
+    pos_ = Position();
     if (data_.size() < pos_ + n) {
         data_.resize(pos_ + n);
     }
     std::memcpy(data_.data() + pos_, data, n);
     pos_ += n;
+    Hold();
     return n;
 }
 
+namespace {
+
+std::FILE* Adopt(int fd) {
+    std::FILE* file = fd >= 0 ? fdopen(fd, "rb") : nullptr;
+    if (!file && fd >= 0) {
+        ::close(fd);
+    }
+    return file;
+}
+
+}  // namespace
+
 TFileStream::TFileStream(const std::string& path, Mode mode, std::size_t bufferSize)
-    : mode_(mode), buffer_(std::max<std::size_t>(bufferSize, 1)) {
+    : TFileStream(std::fopen(path.c_str(), mode == Mode::Read ? "rb" : "wb"), mode, bufferSize) {}
+
+TFileStream::TFileStream(int fd, std::size_t bufferSize)
+    : TFileStream(Adopt(fd), Mode::Read, bufferSize) {}
+
+TFileStream::TFileStream(std::FILE* file, Mode mode, std::size_t bufferSize)
+    : file_(file), mode_(mode), buffer_(std::max<std::size_t>(bufferSize, 1)) {
     ready_ = readyEnd_ = buffer_.data();
-    file_ = std::fopen(path.c_str(), mode == Mode::Read ? "rb" : "wb");
     if (!file_) {
         SetError(stInitError);
         return;
@@ -174,7 +209,7 @@ void TFileStream::HoldReady() {
     const std::uint8_t* start = buffer_.data() + bufferPos_;
     const std::size_t left = fileSize_ > consumed_ ? fileSize_ - consumed_ : 0;
     ready_ = start;
-    readyEnd_ = start + std::min(bufferFill_ - bufferPos_, left);
+    readyEnd_ = Good() ? start + std::min(bufferFill_ - bufferPos_, left) : start;
 }
 
 std::size_t TFileStream::DoRead(void* data, std::size_t n) {
@@ -188,6 +223,16 @@ std::size_t TFileStream::DoRead(void* data, std::size_t n) {
     auto* out = static_cast<unsigned char*>(data);
     std::size_t moved = 0;
     while (moved < n) {
+        if (bufferPos_ == bufferFill_ && n - moved >= buffer_.size()) {
+            // A read of whole buffers goes straight to its place.
+            const std::size_t got = std::fread(out + moved, 1, n - moved, file_);
+            bufferPos_ = bufferFill_ = 0;
+            moved += got;
+            if (got == 0) {
+                break;
+            }
+            continue;
+        }
         if (bufferPos_ == bufferFill_) {
             bufferPos_ = 0;
             bufferFill_ = std::fread(buffer_.data(), 1, buffer_.size(), file_);

@@ -4,6 +4,7 @@
 // status; after that every read yields zero and every write is dropped, so a loader can run to
 // its end and test the status once.
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 enum TStreamStatus : int {
@@ -68,8 +70,12 @@ class TStream {
         unsigned char b[8];
         ReadBytes(b, 8);
         std::uint64_t bits = 0;
-        for (int i = 7; i >= 0; --i) {
-            bits = (bits << 8) | b[i];
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(&bits, b, sizeof bits);
+        } else {
+            for (int i = 7; i >= 0; --i) {
+                bits = (bits << 8) | b[i];
+            }
         }
         // A bit copy that every C++ library offers.
         double v = 0;
@@ -77,7 +83,7 @@ class TStream {
         return v;
     }
     bool ReadBytes(void* data, std::size_t n) {
-        if (Good() && n <= static_cast<std::size_t>(readyEnd_ - ready_)) {
+        if (n != 0 && n <= static_cast<std::size_t>(readyEnd_ - ready_)) {
             std::memcpy(data, ready_, n);
             ready_ += n;
             return true;
@@ -97,7 +103,7 @@ class TStream {
     virtual std::size_t DoWrite(const void* data, std::size_t n) = 0;
 
     // Bytes a subclass holds ready that are all within Remaining(): reads served from them
-    // need no call of DoRead. Taken ones move the start on.
+    // need no call of DoRead. Taken ones move the start on. An error leaves none ready.
     const std::uint8_t* ready_ = nullptr;
     const std::uint8_t* readyEnd_ = nullptr;
     // Room a subclass holds at the write position: writes that fit go there without a call of
@@ -112,23 +118,32 @@ class TStream {
     int status_ = stOk;
 };
 
+// Reads are served from the ready bytes; a write or a seek first takes over how far they got.
 class TMemoryStream : public TStream {
   public:
     TMemoryStream() = default;
-    explicit TMemoryStream(std::vector<std::uint8_t> data) : data_(std::move(data)) {}
+    explicit TMemoryStream(std::vector<std::uint8_t> data) : data_(std::move(data)) { Hold(); }
 
     const std::vector<std::uint8_t>& Data() const { return data_; }
-    std::size_t Position() const { return pos_; }
-    void Seek(std::size_t pos) { pos_ = pos; }
-    std::size_t Remaining() const override { return pos_ < data_.size() ? data_.size() - pos_ : 0; }
+    // The bytes handed over; the stream is empty afterwards.
+    std::vector<std::uint8_t> Take();
+    std::size_t Position() const {
+        return ready_ ? static_cast<std::size_t>(ready_ - data_.data()) : pos_;
+    }
+    void Seek(std::size_t pos);
+    std::size_t Remaining() const override {
+        return Position() < data_.size() ? data_.size() - Position() : 0;
+    }
 
   protected:
     std::size_t DoRead(void* data, std::size_t n) override;
     std::size_t DoWrite(const void* data, std::size_t n) override;
 
   private:
+    void Hold();
+
     std::vector<std::uint8_t> data_;
-    std::size_t pos_ = 0;
+    std::size_t pos_ = 0;  // while no bytes are held ready
 };
 
 // Buffered file stream. A stream opened for writing must be closed with Close(), whose result
@@ -137,6 +152,8 @@ class TFileStream : public TStream {
   public:
     enum class Mode { Read, Create };
     TFileStream(const std::string& path, Mode mode, std::size_t bufferSize = 1024);
+    // Reads the open descriptor fd, which the stream owns from now on.
+    TFileStream(int fd, std::size_t bufferSize);
     ~TFileStream() override;
 
     bool Close();
@@ -147,6 +164,7 @@ class TFileStream : public TStream {
     std::size_t DoWrite(const void* data, std::size_t n) override;
 
   private:
+    TFileStream(std::FILE* file, Mode mode, std::size_t bufferSize);
     bool Flush();
     // Bytes handed out so far, those taken from the ready ones included.
     std::size_t Consumed() const;

@@ -6,14 +6,11 @@
 
 namespace {
 
-// Loaders by type number; a load looks one up for every record.
-std::vector<TStreamLoader>& Registry() {
-    static std::vector<TStreamLoader> registry;
-    return registry;
-}
+// Loaders by type number; a load looks one up for every record, so it is no function's
+// static with its guard. Types are registered from the program's run, never before it.
+std::vector<TStreamLoader> registry;
 
 TStreamLoader LoaderOf(std::int16_t type) {
-    const std::vector<TStreamLoader>& registry = Registry();
     const auto i = static_cast<std::size_t>(static_cast<std::uint16_t>(type));
     return i < registry.size() ? registry[i] : nullptr;
 }
@@ -39,7 +36,6 @@ bool TRecordNesting::Full() {
 
 void RegisterStreamType(std::int16_t type, TStreamLoader loader) {
     if (type != 0 && loader) {
-        std::vector<TStreamLoader>& registry = Registry();
         const auto i = static_cast<std::size_t>(static_cast<std::uint16_t>(type));
         registry.resize(std::max(registry.size(), i + 1));
         registry[i] = loader;

@@ -2,8 +2,12 @@
 // Typed objects on streams: every record is preceded by its int16 stream type number, 0 stands
 // for an absent object, and loading goes through a registry of load functions.
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/stream.h"
@@ -42,6 +46,26 @@ class TRecordNesting {
     static bool Full();
 };
 
+// The object as a T, or null when it is none. dynamic_cast compares class names as texts,
+// and a load casts tens of thousands of objects of a few classes: the classes that were
+// found to be a T are remembered, and an object of one of them needs no search.
+template <class T>
+T* StreamedAs(TStreamable* object) {
+    constexpr std::size_t kRemembered = 32;
+    thread_local std::array<const std::type_info*, kRemembered> known{};
+    thread_local std::size_t next = 0;
+    const std::type_info* type = &typeid(*object);
+    if (std::find(known.begin(), known.end(), type) != known.end()) {
+        return static_cast<T*>(object);
+    }
+    T* typed = dynamic_cast<T*>(object);
+    if (typed) {
+        known[next] = type;
+        next = (next + 1) % kRemembered;
+    }
+    return typed;
+}
+
 // Get for an expected class; an object of another class is a get error.
 template <class T>
 std::unique_ptr<T> GetAs(TStream& s) {
@@ -49,7 +73,7 @@ std::unique_ptr<T> GetAs(TStream& s) {
     if (!object) {
         return nullptr;
     }
-    if (auto* typed = dynamic_cast<T*>(object.get())) {
+    if (T* typed = StreamedAs<T>(object.get())) {
         object.release();
         return std::unique_ptr<T>(typed);
     }

@@ -11,7 +11,7 @@ class TMessageBox;
 // A table of numbered texts. Source form: one text per line as "number<TAB>text", where the
 // text may use the escapes \n, \t and \\; blank lines and lines starting with '#' are ignored.
 class TStringTable {
-public:
+  public:
     // Malformed lines (no number, no tab, a number given twice) make the whole table invalid.
     static TStringTable Parse(std::string_view source);
 
@@ -20,7 +20,7 @@ public:
     const std::string* Find(int number) const;
     const std::map<int, std::string>& Texts() const { return texts_; }
 
-private:
+  private:
     std::map<int, std::string> texts_;
     bool valid_ = true;
 };

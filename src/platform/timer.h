@@ -4,7 +4,7 @@
 #include <functional>
 
 class TTimer {
-public:
+  public:
     virtual ~TTimer() = default;
     // Calls onTick every intervalMs milliseconds until Stop; starting again restarts it.
     virtual void Start(int intervalMs, std::function<void()> onTick) = 0;

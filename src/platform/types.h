@@ -23,7 +23,9 @@ struct TRect {
     int bottom = 0;
     int Width() const { return right - left; }
     int Height() const { return bottom - top; }
-    bool Contains(TPoint p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
+    bool Contains(TPoint p) const {
+        return p.x >= left && p.x < right && p.y >= top && p.y < bottom;
+    }
     friend bool operator==(const TRect&, const TRect&) = default;
 };
 
@@ -39,6 +41,12 @@ using TColorRef = std::uint32_t;
 constexpr TColorRef RGB(int r, int g, int b) {
     return static_cast<TColorRef>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
 }
-constexpr int GetRValue(TColorRef c) { return static_cast<int>(c & 0xFF); }
-constexpr int GetGValue(TColorRef c) { return static_cast<int>((c >> 8) & 0xFF); }
-constexpr int GetBValue(TColorRef c) { return static_cast<int>((c >> 16) & 0xFF); }
+constexpr int GetRValue(TColorRef c) {
+    return static_cast<int>(c & 0xFF);
+}
+constexpr int GetGValue(TColorRef c) {
+    return static_cast<int>((c >> 8) & 0xFF);
+}
+constexpr int GetBValue(TColorRef c) {
+    return static_cast<int>((c >> 16) & 0xFF);
+}

@@ -3,12 +3,10 @@
 #include <cmath>
 #include <cstdint>
 
-#include "platform/cp1252.h"
 #include "platform/messagebox.h"
 #include "platform/strings.h"
 #include "settings/display_settings.h"
 #include "settings/fixed_number.h"
-#include "settings/parse_decimal.h"
 #include "settings/setting_ranges.h"
 #include "settings/settings_file.h"
 #include "terms/numeric.h"
@@ -34,9 +32,6 @@ const TOptionBox optionBoxes[optionBoxCount] = {
 };
 
 constexpr int shownWidth = 10;
-constexpr std::size_t textCapacity = 255;
-constexpr int notRecognisedText = 576;
-constexpr int outOfRangeText = 577;
 constexpr int cautionCaption = 528;
 constexpr int writeErrorCaption = 449;
 const char savedText[] = "Die aktuellen Einstellungen wurden erfolgreich gespeichert.";
@@ -83,13 +78,12 @@ int StoreOptions(const TOptionsForm& form, TDisplaySettings& settings, TMessageB
     for (int i = 0; i < optionBoxCount; ++i) {
         const TOptionBox& b = optionBoxes[i];
         const std::string& text = form.boxes[static_cast<std::size_t>(i)];
-        const std::optional<double> value = ParseDecimal(Utf8Left(text, textCapacity));
-        if (!value || *value < b.range.low || *value > b.range.high) {
-            MessageByNumber(box, value ? outOfRangeText : notRecognisedText, cautionCaption,
-                            MB_OK | MB_ICONSTOP);
+        double value = 0;
+        if (const int message = ReadSettingValue(text, b.range, value)) {
+            MessageByNumber(box, message, cautionCaption, MB_OK | MB_ICONSTOP);
             return firstOptionBox + i;
         }
-        Store(b, *value, settings);
+        Store(b, value, settings);
     }
     settings.angleOrientation = form.angleOrientation;
     settings.autoDeleteLoci = form.autoDeleteLoci;

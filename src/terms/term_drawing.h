@@ -42,6 +42,8 @@ class TTermDrawing {
                                         std::int16_t p3) const = 0;
     // Brings a withdrawn object back to the end of the active part.
     virtual void Reactivate(std::int16_t number) = 0;
+    // Whether count more objects can be created.
+    virtual bool CanCreate(int count) const = 0;
     // Each creates the object hidden, inserts it at the end of the active part and returns its
     // number.
     virtual std::int16_t CreateDistanceMeasure(std::int16_t a, std::int16_t b) = 0;

@@ -12,6 +12,7 @@
 namespace {
 
 constexpr std::size_t kMaxErrorText = 255;
+constexpr int kNoNumberLeft = 1661;
 // Any exponent beyond this has driven every literal to infinity or zero long before.
 constexpr double kMaxExponentSteps = 2000;
 // An undefined Windows-1252 code: stands for a character the code page cannot hold, so that it
@@ -323,9 +324,20 @@ std::int16_t TTermParser::BringBack(std::int16_t number) {
     return number;
 }
 
+bool TTermParser::HasRoom(int count) {
+    if (drawing_.CanCreate(count)) {
+        return true;
+    }
+    Record(kNoNumberLeft);
+    return false;
+}
+
 std::int16_t TTermParser::DistanceMeasure(const TParentList& p) {
     const std::int16_t found = drawing_.FindEquivalent(kKindDistanceMeasure, p[0], p[1], 0);
-    return found != 0 ? BringBack(found) : drawing_.CreateDistanceMeasure(p[0], p[1]);
+    if (found != 0) {
+        return BringBack(found);
+    }
+    return HasRoom(1) ? drawing_.CreateDistanceMeasure(p[0], p[1]) : 0;
 }
 
 std::int16_t TTermParser::AngleMeasure(const TParentList& p) {
@@ -338,9 +350,16 @@ std::int16_t TTermParser::AngleMeasure(const TParentList& p) {
                 return 0;
             }
         }
+        // A new angle has no measure yet; both or neither are made.
+        if (!HasRoom(2)) {
+            return 0;
+        }
         angle = drawing_.CreateAngle(p[0], p[1], p[2]);
     }
     // A withdrawn measure is brought back too; otherwise the term could never read it.
     const std::int16_t found = drawing_.FindEquivalent(kKindAngleMeasure, angle, 0, 0);
-    return found != 0 ? BringBack(found) : drawing_.CreateAngleMeasure(angle);
+    if (found != 0) {
+        return BringBack(found);
+    }
+    return HasRoom(1) ? drawing_.CreateAngleMeasure(angle) : 0;
 }

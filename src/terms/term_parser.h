@@ -35,6 +35,8 @@ class TTermParser {
     std::int16_t DistanceMeasure(const TParentList& p);
     std::int16_t AngleMeasure(const TParentList& p);
     std::int16_t BringBack(std::int16_t number);
+    // Whether the drawing can make count more objects; records the error when not.
+    bool HasRoom(int count);
     std::int16_t ObjectName();
     // Reads "name;name;…" into numbers; false after recording 300 or 301.
     bool NameList(std::int16_t* numbers, int count);

@@ -72,6 +72,21 @@ TRasterBox TWebDC::Box(int left, int top, int right, int bottom) const {
     return box;
 }
 
+TRasterClip TWebDC::LineClip() const {
+    TRasterClip clip{0, 0, width_, height_};
+    if (clipped_) {
+        clip.left = std::max(clip.left, clip_.left);
+        clip.top = std::max(clip.top, clip_.top);
+        clip.right = std::min(clip.right, clip_.right);
+        clip.bottom = std::min(clip.bottom, clip_.bottom);
+    }
+    if (!CosmeticPen()) {
+        const int margin = pen_.width;
+        clip = {clip.left - margin, clip.top - margin, clip.right + margin, clip.bottom + margin};
+    }
+    return clip;
+}
+
 bool TWebDC::Inside(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) {
         return false;
@@ -177,7 +192,7 @@ void TWebDC::LineTo(int x, int y) {
     }
     if (pen_.style != PS_NULL) {
         TRunList runs;
-        RasterLine(position_.x, position_.y, x, y, linePattern_, runs);
+        RasterLine(position_.x, position_.y, x, y, linePattern_, runs, LineClip());
         if (!CosmeticPen()) {
             // A wide line includes its end point, as a round-capped pen does.
             runs.AddPixel(x, y);
@@ -194,8 +209,9 @@ void TWebDC::Polyline(const TPoint* points, int count) {
     }
     TPenPattern pattern = Pattern();
     TRunList runs;
+    const TRasterClip clip = LineClip();
     for (int i = 0; i + 1 < count; ++i) {
-        RasterLine(points[i].x, points[i].y, points[i + 1].x, points[i + 1].y, pattern, runs);
+        RasterLine(points[i].x, points[i].y, points[i + 1].x, points[i + 1].y, pattern, runs, clip);
     }
     if (!CosmeticPen()) {
         runs.AddPixel(points[count - 1].x, points[count - 1].y);

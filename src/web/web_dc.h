@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/dc.h"
-#include "platform/qt/pixel_raster.h"
+#include "platform/pixel_raster.h"
 
 // Where the letters come from: the page's browser, or nothing in a program without one.
 class TGlyphSource {
@@ -77,6 +77,9 @@ class TWebDC : public TDC {
     bool CosmeticPen() const { return pen_.width <= 1 || pen_.style == PS_NULL; }
     TPenPattern Pattern() const;
     TRasterBox Box(int left, int top, int right, int bottom) const;
+    // Where a line can show: the buffer, cut to the clip rectangle, widened by what a wide
+    // pen adds around its path.
+    TRasterClip LineClip() const;
     // Every pixel of the runs once, in the mix mode.
     void FillRuns(const TRunList& runs, std::uint32_t colour);
     // A wide pen: each pixel of the one-pixel path widened to a round dot of the pen's width.

@@ -195,33 +195,52 @@ std::vector<TCase> Cases() {
     return cases;
 }
 
-class ChangedFlag : public TempCwd {};
+class ChangedFlag : public TempCwd {
+  protected:
+    // Each case on each sample: the flag after the case against the bytes of a save before
+    // and after it. A load makes the image of its unchanged state only when first asked, so
+    // the cases run once after a save and once right after the load with no question before.
+    void Check(bool saveFirst) {
+        const fs::path samples = fs::path(ORTHEX_SOURCE_DIR) / "res" / "samples";
+        int changed = 0;
+        int unchanged = 0;
+        for (const auto& entry : fs::directory_iterator(samples)) {
+            for (const TCase& c : Cases()) {
+                SCOPED_TRACE(entry.path().filename().string() + ": " + c.name);
+                TSampleWindow w(entry.path().string());
+                if (saveFirst) {
+                    c.setUp(w);
+                    w.document.geoFileName = Path("before.geo");
+                    ASSERT_TRUE(SaveDrawing(w.document, w.host));
+                    ASSERT_FALSE(w.document.Changed());
+                } else {
+                    TSampleWindow loaded(entry.path().string());
+                    loaded.document.geoFileName = Path("before.geo");
+                    ASSERT_TRUE(SaveDrawing(loaded.document, loaded.host));
+                    c.setUp(w);
+                }
+                c.act(w);
+                const bool flag = w.document.Changed();
+                w.document.geoFileName = Path("after.geo");
+                ASSERT_TRUE(SaveDrawing(w.document, w.host));
+                const bool differs = Bytes(Path("before.geo")) != Bytes(Path("after.geo"));
+                EXPECT_EQ(flag, differs);
+                EXPECT_FALSE(w.document.Changed());
+                (differs ? changed : unchanged) += 1;
+            }
+        }
+        // The script reaches both outcomes, so neither answer can pass the test on its own.
+        EXPECT_GT(changed, 60);
+        EXPECT_GT(unchanged, 10);
+    }
+};
 
 TEST_F(ChangedFlag, IsSetExactlyWhenASaveWouldWriteOtherBytes) {
-    const fs::path samples = fs::path(ORTHEX_SOURCE_DIR) / "res" / "samples";
-    int changed = 0;
-    int unchanged = 0;
-    for (const auto& entry : fs::directory_iterator(samples)) {
-        for (const TCase& c : Cases()) {
-            SCOPED_TRACE(entry.path().filename().string() + ": " + c.name);
-            TSampleWindow w(entry.path().string());
-            c.setUp(w);
-            w.document.geoFileName = Path("before.geo");
-            ASSERT_TRUE(SaveDrawing(w.document, w.host));
-            ASSERT_FALSE(w.document.Changed());
-            c.act(w);
-            const bool flag = w.document.Changed();
-            w.document.geoFileName = Path("after.geo");
-            ASSERT_TRUE(SaveDrawing(w.document, w.host));
-            const bool differs = Bytes(Path("before.geo")) != Bytes(Path("after.geo"));
-            EXPECT_EQ(flag, differs);
-            EXPECT_FALSE(w.document.Changed());
-            (differs ? changed : unchanged) += 1;
-        }
-    }
-    // The script reaches both outcomes, so neither answer can pass the test on its own.
-    EXPECT_GT(changed, 60);
-    EXPECT_GT(unchanged, 10);
+    Check(true);
+}
+
+TEST_F(ChangedFlag, AfterALoadIsSetExactlyWhenASaveWouldWriteOtherBytesThanOneRightAfterIt) {
+    Check(false);
 }
 
 }  // namespace

@@ -28,6 +28,16 @@ class ConstructionsTest : public ::testing::Test, public TModesFixture {
     T* Make(Args... args) {
         return Drawing().Add(std::make_unique<T>(Drawing(), args..., true));
     }
+    // The newest object of the class; a label made for a name may come after it.
+    template <class T>
+    T* LastOf() {
+        for (int i = Drawing().activeEnd; i >= 0; --i) {
+            if (auto* o = dynamic_cast<T*>(Drawing().At(i))) {
+                return o;
+            }
+        }
+        return nullptr;
+    }
     int CountKind(int kind) {
         int n = 0;
         for (int i = 0; i <= Drawing().activeEnd; ++i) {
@@ -256,9 +266,9 @@ TEST_F(ConstructionsTest, AZeroAngleNeedsNoOrientation) {
 
 TEST_F(ConstructionsTest, ARadiusTermReadingADistanceFollowsTheDrag) {
     TBasePoint* a = Point(100, 100);
-    Point(176, 100);
+    TBasePoint* b = Point(176, 100);
     a->SetName("A");
-    Drawing().At(Drawing().activeEnd)->SetName("B");
+    b->SetName("B");
     core.Command(129);
     EXPECT_EQ(dialogs.labels.back(), LoadText(563));
     EXPECT_EQ(dialogs.termRange.lower, 1e-10);
@@ -268,7 +278,7 @@ TEST_F(ConstructionsTest, ARadiusTermReadingADistanceFollowsTheDrag) {
     core.Command(93);
     ASSERT_EQ(Mode(), 129);
     Click(400, 300);
-    auto* circle = dynamic_cast<TTermCircle*>(Last());
+    auto* circle = LastOf<TTermCircle>();
     ASSERT_NE(circle, nullptr);
     EXPECT_NEAR(circle->radius, 76, 1e-9);
     Drag(100, 100, 24, 100);

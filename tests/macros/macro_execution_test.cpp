@@ -15,6 +15,7 @@
 #include "model/second_intersection.h"
 #include "model/segment.h"
 #include "model/term_circle.h"
+#include "platform/strings.h"
 
 using MacroExecution = MacroDrawing;
 
@@ -330,4 +331,48 @@ TEST_F(MacroExecution, AMacroEndingOnAnUndefinedObjectFails) {
     EXPECT_EQ(Shown(),
               (std::vector<std::string>{"Das Makro konnte nicht korrekt ausgeführt werden !"}));
     EXPECT_EQ(CountKind(kSecondIntersection), 2);
+}
+
+TEST_F(MacroExecution, ARunNeedsANumberForEveryObjectItMayMake) {
+    TBasePoint* a = Point(100, 100);
+    TBasePoint* b = Point(300, 100);
+    a->SetName("A");
+    b->SetName("B");
+    Make<TMidpoint>(a->Number(), b->Number(), true);
+    ASSERT_NE(Record({a, b}, {drawing.At(drawing.activeEnd)}), nullptr);
+    Make<TTermCircle>(a->Number(), std::string("D(A;B)"), true);
+    ASSERT_NE(Record({a, b}, {drawing.At(drawing.activeEnd)}), nullptr);
+    EXPECT_EQ(NumbersNeeded(*list.At(0)), 1);
+    EXPECT_EQ(NumbersNeeded(*list.At(1)), 3) << "the circle, and an angle and measure at most";
+    TBasePoint* p = Point(100, 400);
+    TBasePoint* q = Point(500, 200);
+    const std::vector<std::string> refused{LoadText(1660)};
+
+    // Refused before the first start object is picked.
+    drawing.nextNumber = TDrawing::kHighestNumber + 1;
+    const int count = drawing.Count();
+    EXPECT_FALSE(runner.Start(0));
+    EXPECT_EQ(runner.Phase(), 0);
+    EXPECT_EQ(Shown(), refused);
+    EXPECT_EQ(drawing.Count(), count);
+
+    // Numbers used up while the start objects are picked: the run builds nothing.
+    drawing.nextNumber = TDrawing::kHighestNumber;
+    host.box.shown.clear();
+    ASSERT_TRUE(runner.Start(0));
+    drawing.nextNumber = TDrawing::kHighestNumber + 1;
+    const int ended = host.picksEnded;
+    EXPECT_TRUE(runner.PickStartObject(p->Number()));
+    EXPECT_FALSE(runner.PickStartObject(q->Number()));
+    EXPECT_EQ(Shown(), refused);
+    EXPECT_EQ(host.picksEnded, ended + 1);
+    EXPECT_EQ(drawing.Count(), count);
+
+    // The last number is enough for the midpoint.
+    drawing.nextNumber = TDrawing::kHighestNumber;
+    host.box.shown.clear();
+    Run(0, {p, q});
+    EXPECT_TRUE(host.box.shown.empty());
+    EXPECT_EQ(Built(*list.At(0), 2)->Number(), TDrawing::kHighestNumber);
+    EXPECT_EQ(Built(*list.At(0), 2)->kind, kMidpoint);
 }

@@ -110,6 +110,7 @@ class TFakeDrawing : public TTermDrawing {
         o.active = true;
         InsertActive(o);
     }
+    bool CanCreate(int count) const override { return count <= room; }
     std::int16_t CreateDistanceMeasure(std::int16_t a, std::int16_t b) override {
         return Create(81, "d(" + Find(a)->name + ";" + Find(b)->name + ")", {a, b, 0});
     }
@@ -138,10 +139,13 @@ class TFakeDrawing : public TTermDrawing {
     std::vector<std::int16_t> created;
     std::vector<std::int16_t> reactivated;
     double pixelsPerCm = 40;
+    // Objects that can still be created.
+    int room = 1000;
 
   private:
     std::int16_t Create(std::int16_t kind, const std::string& name,
                         std::array<std::int16_t, 3> parents) {
+        --room;
         TFakeObject o;
         o.number = next_++;
         o.kind = kind;

@@ -265,6 +265,22 @@ TEST_F(MeasureParse, MeasureErrors) {
     EXPECT_EQ(drawing.CountKind(52), 0) << "no angle over a line";
 }
 
+TEST_F(MeasureParse, AMeasureWithoutFreeNumbersIsAnErrorAndMakesNothing) {
+    drawing.room = 0;
+    TTerm distance = Parsed("D(A;B)");
+    EXPECT_EQ(distance.Status(), tsSyntaxError);
+    EXPECT_EQ(distance.ErrorText(), "Keine Objektnummer mehr frei !");
+    // A new angle would be left without its measure.
+    drawing.room = 1;
+    EXPECT_EQ(Parsed("W(A;B;C)").ErrorText(), "Keine Objektnummer mehr frei !");
+    EXPECT_TRUE(drawing.created.empty());
+    // Over an angle that exists, the measure alone fits.
+    drawing.Add(52, "w", {a, b, c});
+    const TTerm measured = Parsed("W(A;B;C)");
+    EXPECT_EQ(measured.Status(), tsValid) << measured.ErrorText();
+    EXPECT_EQ(drawing.CountKind(82), 1);
+}
+
 TEST_F(MeasureParse, MeasuresStayWhenTheTermFailsLater) {
     TTerm term = Parsed("D(A;B) + ");
     EXPECT_EQ(term.Status(), tsSyntaxError);

@@ -73,6 +73,12 @@ void Shapes(TDC& dc) {
     dc.SelectPen(pen);
     dc.MoveTo(0, 79);
     dc.LineTo(79, 50);
+    // Far beyond the buffer, as in a drawing zoomed in: only the part within it is made,
+    // and the dashes keep the phase of the whole line.
+    dc.MoveTo(-30000, 7);
+    dc.LineTo(30000, 66);
+    const TPoint far[] = {{-20000, -15000}, {40, 40}, {25000, 31000}};
+    dc.Polyline(far, 3);
     pen.style = PS_DOT;
     pen.colour = RGB(0, 0, 0);
     dc.SelectPen(pen);

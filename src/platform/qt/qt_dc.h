@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "platform/dc.h"
-#include "platform/qt/pixel_raster.h"
+#include "platform/pixel_raster.h"
 
 class TQtDC : public TDC {
   public:

@@ -6,7 +6,7 @@
 #include <set>
 #include <utility>
 
-#include "platform/qt/pixel_raster.h"
+#include "platform/pixel_raster.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/qt/pixel_raster.h"
+#include "platform/pixel_raster.h"
 
 #include <algorithm>
 #include <cmath>
