@@ -76,9 +76,18 @@ class TRatioReporter : public benchmark::ConsoleReporter {
     std::vector<std::string> failed_;
 };
 
-// Runs the benchmarks with the reporter; the checks then decide the exit code.
+// Runs the benchmarks with the reporter; the checks then decide the exit code. A ratio
+// compares runs that would otherwise follow one another, each on the machine of its own
+// minute: by default the runs are repeated and interleaved in random order, so that both
+// sides of a ratio share the machine's slow and fast phases. Flags given override that.
 template <class Checks>
 int RunWithRatioChecks(int argc, char** argv, Checks checks) {
+    std::vector<char*> args(argv, argv + argc);
+    static char repetitions[] = "--benchmark_repetitions=9";
+    static char interleaving[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, {repetitions, interleaving});
+    argc = static_cast<int>(args.size());
+    argv = args.data();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
