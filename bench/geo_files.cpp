@@ -82,6 +82,15 @@ struct TScene {
         target->geoFileName = document.geoFileName;
         return target;
     }
+    // The same with the file loaded; null, with the run marked failed, when that fails.
+    std::unique_ptr<TGeoDocument> Loaded(benchmark::State& state) {
+        auto target = Reader();
+        if (LoadDrawing(*target, box)) {
+            return target;
+        }
+        state.SkipWithError("load failed");
+        return nullptr;
+    }
 };
 
 void BM_SaveDrawing(benchmark::State& state) {
@@ -155,9 +164,8 @@ void BM_FreeDrawing(benchmark::State& state) {
     }
     for (auto _ : state) {
         state.PauseTiming();
-        auto target = scene.Reader();
-        if (!LoadDrawing(*target, scene.box)) {
-            state.SkipWithError("load failed");
+        auto target = scene.Loaded(state);
+        if (!target) {
             break;
         }
         state.ResumeTiming();
@@ -213,9 +221,8 @@ void BM_FirstQuestionAfterLoad(benchmark::State& state) {
     }
     for (auto _ : state) {
         state.PauseTiming();
-        auto target = scene.Reader();
-        if (!LoadDrawing(*target, scene.box)) {
-            state.SkipWithError("load failed");
+        auto target = scene.Loaded(state);
+        if (!target) {
             break;
         }
         state.ResumeTiming();
