@@ -31,9 +31,7 @@ std::vector<std::uint8_t> TGeoDocument::ImageNow() {
 
 bool TGeoDocument::Changed() {
     if (unchangedLater_) {
-        const TImageMaker make = std::move(unchangedLater_);
-        unchangedLater_ = nullptr;
-        unchanged_ = make();
+        unchanged_ = std::exchange(unchangedLater_, nullptr)();
     }
     spare_ = ImageNow();
     return spare_ != unchanged_;

@@ -41,7 +41,7 @@ std::vector<std::uint8_t> ImageWithoutHistory(TGeoDocument& document,
     if (!ReadGeoCollections(full, copy.Context(), styles, drawing)) {
         // Cannot happen for what was just written; a drawing that cannot be copied counts as
         // changed rather than unchanged.
-        return std::vector<std::uint8_t>(full.Data());
+        return full.Take();
     }
     copy.Install(std::move(styles), std::move(drawing));
     copy.Drawing().activeEnd = document.Drawing().activeEnd;

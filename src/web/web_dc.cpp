@@ -63,16 +63,7 @@ TPenPattern TWebDC::Pattern() const {
     return StylePattern(pen_.style, CosmeticPen());
 }
 
-TRasterBox TWebDC::Box(int left, int top, int right, int bottom) const {
-    TRasterBox box{left, top, right, bottom, 0, height_};
-    if (clipped_) {
-        box.clipTop = std::max(box.clipTop, clip_.top);
-        box.clipBottom = std::min(box.clipBottom, clip_.bottom);
-    }
-    return box;
-}
-
-TRasterClip TWebDC::LineClip() const {
+TRasterClip TWebDC::Visible() const {
     TRasterClip clip{0, 0, width_, height_};
     if (clipped_) {
         clip.left = std::max(clip.left, clip_.left);
@@ -80,6 +71,16 @@ TRasterClip TWebDC::LineClip() const {
         clip.right = std::min(clip.right, clip_.right);
         clip.bottom = std::min(clip.bottom, clip_.bottom);
     }
+    return clip;
+}
+
+TRasterBox TWebDC::Box(int left, int top, int right, int bottom) const {
+    const TRasterClip visible = Visible();
+    return {left, top, right, bottom, visible.top, visible.bottom};
+}
+
+TRasterClip TWebDC::LineClip() const {
+    TRasterClip clip = Visible();
     if (!CosmeticPen()) {
         const int margin = pen_.width;
         clip = {clip.left - margin, clip.top - margin, clip.right + margin, clip.bottom + margin};
@@ -95,22 +96,13 @@ bool TWebDC::Inside(int x, int y) const {
 }
 
 void TWebDC::FillRuns(const TRunList& runs, std::uint32_t colour) {
-    int left = 0;
-    int top = 0;
-    int right = width_;
-    int bottom = height_;
-    if (clipped_) {
-        left = std::max(left, clip_.left);
-        top = std::max(top, clip_.top);
-        right = std::min(right, clip_.right);
-        bottom = std::min(bottom, clip_.bottom);
-    }
+    const TRasterClip visible = Visible();
     const bool notXor = rop_ == R2_NOTXORPEN;
     for (const TRun& run : runs.Runs()) {
-        const int x0 = std::max(run.x, left);
-        const int x1 = std::min(run.x + run.w, right);
-        const int y0 = std::max(run.y, top);
-        const int y1 = std::min(run.y + run.h, bottom);
+        const int x0 = std::max(run.x, visible.left);
+        const int x1 = std::min(run.x + run.w, visible.right);
+        const int y0 = std::max(run.y, visible.top);
+        const int y1 = std::min(run.y + run.h, visible.bottom);
         for (int y = y0; y < y1; ++y) {
             for (int x = x0; x < x1; ++x) {
                 std::uint32_t& p = At(x, y);

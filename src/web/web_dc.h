@@ -76,9 +76,11 @@ class TWebDC : public TDC {
     std::uint32_t DrawColour(TColorRef c) const;
     bool CosmeticPen() const { return pen_.width <= 1 || pen_.style == PS_NULL; }
     TPenPattern Pattern() const;
+    // The buffer, cut to the clip rectangle.
+    TRasterClip Visible() const;
     TRasterBox Box(int left, int top, int right, int bottom) const;
-    // Where a line can show: the buffer, cut to the clip rectangle, widened by what a wide
-    // pen adds around its path.
+    // Where a line can show: the visible part, widened by what a wide pen adds around its
+    // path.
     TRasterClip LineClip() const;
     // Every pixel of the runs once, in the mix mode.
     void FillRuns(const TRunList& runs, std::uint32_t colour);
