@@ -17,7 +17,9 @@ TDrawing* loadingDrawing = nullptr;
 // ends, and for each number it knows the objects that held it in their parents or children
 // when it began (one pass over the drawing in place of one per freed object).
 struct TDrawing::TRemoval {
-    explicit TRemoval(const TDrawing& d) {
+    void Begin(const TDrawing& d) {
+        firstGap = -1;
+        activeGaps = 0;
         // Indices with a spare bit fit 16 bits in every drawing whose numbers do; a bigger
         // one takes the scans.
         holdersKnown = d.Count() <= taken;
@@ -28,7 +30,7 @@ struct TDrawing::TRemoval {
         // each run closed by a mark. An empty parent slot names nothing: whatever a holder of 0
         // would do to its parent 0 changes nothing.
         constexpr std::uint16_t endOfObject = 0xFFFF;  // above every |number|
-        std::vector<std::uint16_t> held;
+        held.clear();
         held.reserve(static_cast<std::size_t>(d.Count()) * 4);
         std::uint16_t highest = static_cast<std::uint16_t>(std::max<int>(d.nextNumber, 0));
         auto hold = [&](std::int16_t m) {
@@ -57,7 +59,7 @@ struct TDrawing::TRemoval {
         for (std::size_t k = 1; k < start.size(); ++k) {
             start[k] += start[k - 1];
         }
-        holders.reset(new std::uint16_t[start.back()]);  // every entry is written below
+        holders.resize(start.back());  // every entry is written below
         std::uint16_t i = 0;
         for (std::uint16_t m : held) {
             if (m == endOfObject) {
@@ -98,14 +100,23 @@ struct TDrawing::TRemoval {
     }
 
     static constexpr std::uint16_t taken = 0x8000;
+    std::vector<std::uint16_t> held;
     std::vector<std::uint32_t> start;
     // By index: no object moves while the delete runs, and a freed one leaves a gap.
-    std::unique_ptr<std::uint16_t[]> holders;
+    std::vector<std::uint16_t> holders;
     int left = 0;
     bool holdersKnown = true;  // false once an object came in or moved meanwhile
     int firstGap = -1;
     int activeGaps = 0;
 };
+
+namespace {
+
+// The tables of the last delete, in whatever drawing, wait for the next one: fresh pages for
+// them cost more than filling them.
+thread_local std::unique_ptr<TDrawing::TRemoval> spareRemoval;
+
+}  // namespace
 
 TDrawingLoadScope::TDrawingLoadScope(TDrawing& drawing) : previous_(loadingDrawing) {
     loadingDrawing = &drawing;
@@ -301,14 +312,15 @@ void TDrawing::Retire(int index) {
 }
 
 void TDrawing::EndRemoval() {
-    std::unique_ptr<TRemoval> r = std::move(removal_);
-    if (r->firstGap < 0) {
+    spareRemoval = std::move(removal_);
+    const TRemoval& r = *spareRemoval;
+    if (r.firstGap < 0) {
         return;
     }
     auto& items = items_.Items();
-    items.erase(std::remove(items.begin() + r->firstGap, items.end(), nullptr), items.end());
-    activeEnd -= r->activeGaps;
-    Reindex(r->firstGap);
+    items.erase(std::remove(items.begin() + r.firstGap, items.end(), nullptr), items.end());
+    activeEnd -= r.activeGaps;
+    Reindex(r.firstGap);
 }
 
 void TDrawing::EraseChildEntries(TGeoObject& holder, std::int16_t n, bool anySign) {
@@ -435,7 +447,8 @@ void TDrawing::DeleteWithDependants(std::int16_t n) {
         DeleteStep(n);
         return;
     }
-    removal_ = std::make_unique<TRemoval>(*this);
+    removal_ = spareRemoval ? std::move(spareRemoval) : std::make_unique<TRemoval>();
+    removal_->Begin(*this);
     DeleteStep(n);
     EndRemoval();
 }

@@ -134,8 +134,10 @@ class TDrawing : public TStreamable {
         std::int16_t count = 0;  // objects holding it
     };
 
+  public:
     struct TRemoval;
 
+  private:
     void InsertAt(int index, std::unique_ptr<TGeoObject> object);
     // Within a delete with dependants: takes the object at index out and leaves a gap there
     // until the delete ends, so that no other object moves meanwhile.
