@@ -256,11 +256,15 @@ void TDrawing::InsertAt(int index, std::unique_ptr<TGeoObject> object) {
         ++slot->count;
     }
     Reindex(index);
-    if (std::vector<std::int16_t>* list = KindList(o.kind)) {
-        list->push_back(o.Number());
-    }
+    NoteArrival(o);
     if (removal_) {
         removal_->holdersKnown = false;
+    }
+}
+
+void TDrawing::NoteArrival(const TGeoObject& o) {
+    if (std::vector<std::int16_t>* list = KindList(o.kind)) {
+        list->push_back(o.Number());
     }
     if (o.parents[0] < 0 || o.parents[1] < 0 || o.parents[2] < 0) {
         NoteBinding(o);
@@ -579,22 +583,31 @@ bool TDrawing::Load(TStream& s) {
         *counter = s.ReadInt16();
     }
     TCollection<TGeoObject> loaded(items_.Limit(), items_.Delta());
+    int highest = 0;
+    int position = 0;  // absent entries take none
+    bool read = false;
     {
         TDrawingLoadScope scope(*this);
-        if (!loaded.Load(s)) {
-            activeEnd = -1;
-            return false;
-        }
+        // The index and the kind lists learn of each object while it is still in the cache: a
+        // second walk over a big drawing would wait for every object again.
+        read = loaded.Load(s, [&](const TGeoObject& o) {
+            highest = std::max<int>(highest, o.Number());
+            IndexAdd(o.Number(), position++);
+            NoteArrival(o);
+        });
     }
+    if (!read) {
+        index_.clear();
+        bound_.clear();
+        fixedSegments_.clear();
+        distanceMeasures_.clear();
+        activeEnd = -1;
+        return false;
+    }
+    auto& objects = loaded.Items();
+    objects.erase(std::remove(objects.begin(), objects.end(), nullptr), objects.end());
     items_ = TCollection<TGeoObject>(loaded.Limit(), loaded.Delta());
-    items_.Items().reserve(loaded.Size());
-    int highest = 0;
-    for (auto& object : loaded.Items()) {
-        if (object) {  // an absent entry is no object
-            highest = std::max<int>(highest, object->Number());
-            InsertAt(Count(), std::move(object));
-        }
-    }
+    items_.Append(std::move(objects));
     // A stale counter would give the next object a number already in use; past the highest
     // number it stands for a drawing whose numbers are all used.
     nextNumber = std::max({nextNumber, highest + 1, 1});

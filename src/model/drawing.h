@@ -139,6 +139,8 @@ class TDrawing : public TStreamable {
 
   private:
     void InsertAt(int index, std::unique_ptr<TGeoObject> object);
+    // The kind lists and the bindings take in an object that came into the drawing.
+    void NoteArrival(const TGeoObject& object);
     // Within a delete with dependants: takes the object at index out and leaves a gap there
     // until the delete ends, so that no other object moves meanwhile.
     void Retire(int index);

@@ -24,10 +24,12 @@ TGeoObject::TGeoObject(TDrawing& drawing, bool visible)
     flags = visible ? 0x3200 : 0x3000;
 }
 
-TGeoObject::TGeoObject(TStream& s) : drawing_(TDrawingLoadScope::Current()) {
-    number_ = s.ReadInt16();
-    kind = s.ReadInt16();
-    name = s.ReadText();
+// Read in the order of the record; the name is made in its place.
+TGeoObject::TGeoObject(TStream& s)
+    : drawing_(TDrawingLoadScope::Current()),
+      number_(s.ReadInt16()),
+      kind(s.ReadInt16()),
+      name(s.ReadText()) {
     colour = s.ReadInt16();
     lineStyle = s.ReadInt16();
     penWidth = s.ReadInt16();

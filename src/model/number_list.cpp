@@ -1,6 +1,7 @@
 #include "model/number_list.h"
 
 #include <algorithm>
+#include <optional>
 
 TNumberList::TNumberList(const TNumberList& other) : limit_(other.limit_), delta_(other.delta_) {
     CopyFrom(other);
@@ -204,7 +205,16 @@ bool TNumberList::LoadPlainList(TStream& s) {
         return false;
     }
     const bool numbers = IsStreamTypeRegistered(stObjNumber);
-    TNumberList loaded(h.limit, h.delta);
+    // The entries are read in their place; ones the list had wait aside until the record is
+    // through (lists being loaded are empty).
+    std::optional<TNumberList> kept;
+    if (!Empty()) {
+        kept.emplace(std::move(*this));
+    }
+    const std::int16_t keptLimit = limit_;
+    const std::int16_t keptDelta = delta_;
+    limit_ = h.limit;
+    delta_ = h.delta;
     bool foreign = false;
     for (int i = 0; i < h.count && s.Good(); ++i) {
         const std::int16_t type = s.ReadInt16();
@@ -214,28 +224,31 @@ bool TNumberList::LoadPlainList(TStream& s) {
         if (type == stObjNumber && numbers && !TRecordNesting::Full()) {
             const std::int16_t n = s.ReadInt16();
             if (s.Good()) {
-                loaded.Push(n);
+                Push(n);
             }
             continue;
         }
         const std::unique_ptr<TStreamable> item = GetOfType(s, type);
         if (const auto* number = dynamic_cast<const TObjNumber*>(item.get())) {
-            loaded.Push(number->number);
+            Push(number->number);
         } else if (item) {
             foreign = true;
         }
     }
     if (!s.Good()) {
+        Clear();
+        if (kept) {
+            *this = std::move(*kept);
+        }
+        limit_ = keptLimit;
+        delta_ = keptDelta;
         return false;
     }
-    Clear();
-    limit_ = h.limit;
-    delta_ = h.delta;
     if (foreign) {
+        Clear();
         s.SetError(stGetError);
         return false;
     }
-    *this = std::move(loaded);
     return true;
 }
 

@@ -82,7 +82,7 @@ std::optional<std::string> TStream::ReadText() {
         return std::nullopt;
     }
     const auto size = static_cast<std::size_t>(n);
-    if (n < 0 || (size > static_cast<std::size_t>(readyEnd_ - ready_) && size > Remaining())) {
+    if (n < 0 || !Holds(size)) {
         SetError(stReadError);
         return std::nullopt;
     }

@@ -95,6 +95,10 @@ class TStream {
 
     // Bytes left to read; loaders use it to refuse counts that the stream cannot hold.
     virtual std::size_t Remaining() const = 0;
+    // Whether n more bytes are left, asking the subclass only beyond the bytes held ready.
+    bool Holds(std::size_t n) const {
+        return n <= static_cast<std::size_t>(readyEnd_ - ready_) || n <= Remaining();
+    }
 
   protected:
     TStream() = default;

@@ -97,7 +97,7 @@ bool ReadCollectionHeader(TStream& s, TCollectionHeader& h) {
     }
     // Every item takes at least its two-byte type number.
     if (read.count < 0 || read.limit < read.count ||
-        static_cast<std::size_t>(read.count) * 2 > s.Remaining()) {
+        !s.Holds(static_cast<std::size_t>(read.count) * 2)) {
         s.SetError(stReadError);
         return false;
     }

@@ -131,9 +131,23 @@ class TCollection {
             Put(s, item.get());
         }
     }
+    // Appends the items, as adding one after the other would.
+    void Append(std::vector<std::unique_ptr<T>>&& items) {
+        for (std::size_t k = 0; k < items.size(); ++k) {
+            limit_ = GrownLimit(static_cast<std::int16_t>(items_.size() + k), limit_, delta_);
+        }
+        items_.insert(items_.end(), std::make_move_iterator(items.begin()),
+                      std::make_move_iterator(items.end()));
+    }
+
     // Replaces the contents; false (with the stream's status set) when the record is bad.
     // Absent items are kept as null entries, as the old collections kept them.
     bool Load(TStream& s) {
+        return Load(s, [](const T&) {});
+    }
+    // The same, showing each item to `read` as soon as it is read.
+    template <class F>
+    bool Load(TStream& s, F&& read) {
         TCollectionHeader h;
         if (!ReadCollectionHeader(s, h)) {
             return false;
@@ -142,6 +156,9 @@ class TCollection {
         loaded.reserve(static_cast<std::size_t>(h.count));
         for (int i = 0; i < h.count && s.Good(); ++i) {
             loaded.push_back(GetAs<T>(s));
+            if (loaded.back()) {
+                read(*loaded.back());
+            }
         }
         if (!s.Good()) {
             return false;
