@@ -126,7 +126,8 @@ TGeoDocument::TImageMaker ImageAsLoaded(std::vector<std::uint8_t> bytes,
 // The image of the unchanged state is made only when the changed flag is first asked for:
 // most drawings are never asked about before the next load or save replaces it.
 bool LoadDrawing(TGeoDocument& document, TMessageBox& box) {
-    TFileStream file(document.geoFileName, TFileStream::Mode::Read, 1 << 16);
+    // Read in one go, straight into its place: the stream needs no buffer of its own.
+    TFileStream file(document.geoFileName, TFileStream::Mode::Read, 1);
     std::vector<std::uint8_t> bytes(file.Remaining());
     file.ReadBytes(bytes.data(), bytes.size());
     TMemoryStream s(std::move(bytes));

@@ -160,17 +160,13 @@ TDrawing::TSlot* TDrawing::SlotOf(std::int16_t n) {
     if (n < 0) {
         return nullptr;
     }
-    if (static_cast<std::size_t>(n) >= index_.size()) {
-        index_.resize(static_cast<std::size_t>(n) + 1);
+    const auto i = static_cast<std::size_t>(n);
+    if (i >= index_.size()) {
+        // Grown by half at least: a load meets one new number after the other.
+        constexpr std::size_t numbers = kHighestNumber + 1;
+        index_.resize(std::min(numbers, std::max(i + 1, index_.size() + index_.size() / 2)));
     }
-    return &index_[static_cast<std::size_t>(n)];
-}
-
-const TDrawing::TSlot* TDrawing::SlotOf(std::int16_t n) const {
-    if (n < 0 || static_cast<std::size_t>(n) >= index_.size()) {
-        return nullptr;
-    }
-    return &index_[static_cast<std::size_t>(n)];
+    return &index_[i];
 }
 
 int TDrawing::ScanIndexOf(std::int16_t n, int last) const {
@@ -202,14 +198,6 @@ void TDrawing::IndexRemove(std::int16_t n) {
         --slot->count;
         slot->position = slot->count > 0 ? ScanIndexOf(n, Count() - 1) : -1;
     }
-}
-
-int TDrawing::IndexOfNumber(std::int16_t n) const {
-    const TSlot* slot = SlotOf(n);
-    if (n < 0) {
-        return ScanIndexOf(n, Count() - 1);
-    }
-    return slot && slot->count > 0 ? slot->position : -1;
 }
 
 TGeoObject* TDrawing::ObjectByNumber(std::int16_t n) const {

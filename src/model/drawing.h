@@ -49,7 +49,14 @@ class TDrawing : public TStreamable {
     // Lookups give what a scan from the last index down would find first.
     TGeoObject* ObjectByNumber(std::int16_t n) const;
     TGeoObject* ActiveObjectByNumber(std::int16_t n) const;
-    int IndexOfNumber(std::int16_t n) const;
+    // Inline, as the relation check after a load asks it for every relation.
+    int IndexOfNumber(std::int16_t n) const {
+        if (n < 0) {
+            return ScanIndexOf(n, Count() - 1);
+        }
+        const TSlot* slot = SlotOf(n);
+        return slot && slot->count > 0 ? slot->position : -1;
+    }
     bool FindEquivalent(std::int16_t kind, std::int16_t p1, std::int16_t p2, std::int16_t p3,
                         double value, std::string_view term, std::int16_t& number) const;
     double FixedSegmentLength(std::int16_t a, std::int16_t b) const;
@@ -160,7 +167,10 @@ class TDrawing : public TStreamable {
     void IndexAdd(std::int16_t n, int position);
     void IndexRemove(std::int16_t n);
     TSlot* SlotOf(std::int16_t n);
-    const TSlot* SlotOf(std::int16_t n) const;
+    const TSlot* SlotOf(std::int16_t n) const {
+        const auto i = static_cast<std::size_t>(n);
+        return n >= 0 && i < index_.size() ? &index_[i] : nullptr;
+    }
     int ScanIndexOf(std::int16_t n, int last) const;
     void Renumber(TGeoObject& object, std::int16_t n);
     void Propagate(std::int16_t n, bool draw);

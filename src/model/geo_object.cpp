@@ -1,5 +1,6 @@
 #include "model/geo_object.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -30,17 +31,17 @@ TGeoObject::TGeoObject(TStream& s)
       number_(s.ReadInt16()),
       kind(s.ReadInt16()),
       name(s.ReadText()) {
-    colour = s.ReadInt16();
-    lineStyle = s.ReadInt16();
-    penWidth = s.ReadInt16();
-    pen = s.ReadInt16();
-    brush = s.ReadInt16();
-    style = s.ReadInt16();
+    std::int16_t fields[10];
+    s.ReadInt16s(fields, 10);
+    colour = fields[0];
+    lineStyle = fields[1];
+    penWidth = fields[2];
+    pen = fields[3];
+    brush = fields[4];
+    style = fields[5];
     // The two top bits are never set; the tests for definedness rely on that.
-    flags = static_cast<std::uint16_t>(s.ReadUint16() & 0x3FFF);
-    for (auto& p : parents) {
-        p = s.ReadInt16();
-    }
+    flags = static_cast<std::uint16_t>(fields[6]) & 0x3FFF;
+    std::copy(fields + 7, fields + 10, parents);
     children.Load(s);
     hitDistance = s.ReadReal();
 }

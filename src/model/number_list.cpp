@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 
 TNumberList::TNumberList(const TNumberList& other) : limit_(other.limit_), delta_(other.delta_) {
     CopyFrom(other);
@@ -160,7 +161,70 @@ void TNumberList::Store(TStream& s) const {
     }
 }
 
+namespace {
+
+// Types are never unregistered, so once both are known they stay so.
+bool PlainTypesRegistered() {
+    static bool registered = false;
+    registered =
+        registered || (IsStreamTypeRegistered(stPlainList) && IsStreamTypeRegistered(stObjNumber));
+    return registered;
+}
+
+}  // namespace
+
+bool TNumberList::ReadHeldList(TStream& s) {
+    const std::span<const std::uint8_t> ready = s.HeldReady();
+    auto at = [&ready](std::size_t k) {
+        return static_cast<std::int16_t>(ready[k] | (ready[k + 1] << 8));
+    };
+    constexpr std::size_t header = 8;  // type, count, limit, delta
+    if (ready.size() < header || at(0) != stPlainList || !PlainTypesRegistered() ||
+        TRecordNesting::Full()) {
+        return false;
+    }
+    const std::int16_t count = at(2);
+    const std::int16_t limit = at(4);
+    if (count < 0 || limit < count) {
+        return false;
+    }
+    std::size_t end = header;
+    bool numbers = false;
+    for (int i = 0; i < count; ++i) {
+        if (end + 2 > ready.size()) {
+            return false;
+        }
+        if (at(end) == 0) {
+            end += 2;  // an absent entry names no object
+            continue;
+        }
+        if (at(end) != stObjNumber || end + 4 > ready.size()) {
+            return false;
+        }
+        numbers = true;
+        end += 4;
+    }
+    // The numbers are records inside the list's record.
+    TRecordNesting list;
+    if (numbers && TRecordNesting::Full()) {
+        return false;
+    }
+    Clear();
+    limit_ = limit;
+    delta_ = at(6);
+    for (std::size_t k = header; k < end; k += at(k) == 0 ? 2 : 4) {
+        if (at(k) != 0) {
+            Push(at(k + 2));
+        }
+    }
+    s.TakeReady(end);
+    return true;
+}
+
 bool TNumberList::Load(TStream& s) {
+    if (ReadHeldList(s)) {
+        return true;
+    }
     const std::int16_t type = s.ReadInt16();
     if (s.Good() && type == stPlainList && IsStreamTypeRegistered(stPlainList) &&
         !TRecordNesting::Full()) {

@@ -87,6 +87,9 @@ class TNumberList {
     void CopyFrom(const TNumberList& other);
     void MoveFrom(TNumberList& other);
     bool LoadPlainList(TStream& s);
+    // A plain list of plain numbers wholly within the bytes the stream holds ready, read
+    // straight from them; false, with nothing read, for anything else.
+    bool ReadHeldList(TStream& s);
 
     union {
         std::int16_t* heap_;

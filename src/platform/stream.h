@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -63,6 +64,24 @@ class TStream {
         unsigned char b[2];
         ReadBytes(b, 2);
         return static_cast<std::uint16_t>(b[0] | (b[1] << 8));
+    }
+    // The bytes held ready, for readers that look ahead; TakeReady(n) reads n of them.
+    std::span<const std::uint8_t> HeldReady() const {
+        return {ready_, static_cast<std::size_t>(readyEnd_ - ready_)};
+    }
+    void TakeReady(std::size_t n) { ready_ += n; }
+    // n values in a row, with one test of the bytes held ready.
+    void ReadInt16s(std::int16_t* values, std::size_t n) {
+        if constexpr (std::endian::native == std::endian::little) {
+            if (2 * n <= static_cast<std::size_t>(readyEnd_ - ready_)) {
+                std::memcpy(values, ready_, 2 * n);
+                ready_ += 2 * n;
+                return;
+            }
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            values[i] = ReadInt16();
+        }
     }
     std::uint8_t ReadByte();
     bool ReadBool() { return ReadByte() != 0; }

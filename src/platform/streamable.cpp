@@ -88,10 +88,9 @@ void WriteCollectionHeader(TStream& s, const TCollectionHeader& h) {
 }
 
 bool ReadCollectionHeader(TStream& s, TCollectionHeader& h) {
-    TCollectionHeader read;
-    read.count = s.ReadInt16();
-    read.limit = s.ReadInt16();
-    read.delta = s.ReadInt16();
+    std::int16_t fields[3];
+    s.ReadInt16s(fields, 3);
+    const TCollectionHeader read{fields[0], fields[1], fields[2]};
     if (!s.Good()) {
         return false;
     }

@@ -25,6 +25,25 @@ std::vector<std::uint8_t> Bytes(const TStreamable& object) {
 
 struct StreamTest : TModelFixture, ::testing::Test {};
 
+// A stream that holds no bytes ready: every read asks it.
+class TUnheldStream : public TStream {
+  public:
+    explicit TUnheldStream(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {}
+    std::size_t Remaining() const override { return bytes_.size() - pos_; }
+
+  protected:
+    std::size_t DoRead(void* data, std::size_t n) override {
+        std::memcpy(data, bytes_.data() + pos_, n);
+        pos_ += n;
+        return n;
+    }
+    std::size_t DoWrite(const void*, std::size_t) override { return 0; }
+
+  private:
+    std::vector<std::uint8_t> bytes_;
+    std::size_t pos_ = 0;
+};
+
 TEST_F(StreamTest, EveryClassComesBackAsItWasStored) {
     TBasePoint* a = Point(100, 100);
     TBasePoint* b = Point(200, 120);
@@ -191,14 +210,16 @@ TEST_F(StreamTest, NumberListsReadTheirRecordOrFail) {
         int status;
         std::vector<std::int16_t> numbers;
         int limit;
+        std::size_t left = 0;  // bytes behind the list
     };
     const Case cases[] = {
         {"numbers and an absent entry",
-         TBytes().I16(50).I16(3).I16(6).I16(2).I16(152).I16(7).I16(0).I16(152).I16(9),
+         TBytes().I16(50).I16(3).I16(6).I16(2).I16(152).I16(7).I16(0).I16(152).I16(9).I16(77),
          stOk,
          {7, 9},
-         6},
-        {"no list", TBytes().I16(0), stOk, {}, 5},
+         6,
+         2},
+        {"no list", TBytes().I16(0).I16(77), stOk, {}, 5, 2},
         {"a list inside",
          TBytes().I16(50).I16(2).I16(2).I16(1).Numbers({3}, 1, 1).I16(152).I16(8),
          stGetError,
@@ -217,15 +238,23 @@ TEST_F(StreamTest, NumberListsReadTheirRecordOrFail) {
         {"more than room for", TBytes().I16(50).I16(2).I16(1).I16(1), stReadError, {1, 2}, 5},
         {"a number in place of the list", TBytes().I16(152).I16(4), stGetError, {}, 5},
     };
+    // Bytes held ready are read straight from memory, others one value at a time: both alike.
     for (const Case& c : cases) {
-        TNumberList list(5, 5);
-        list.Append(1);
-        list.Append(2);
-        TMemoryStream s(c.bytes.data);
-        EXPECT_EQ(list.Load(s), c.status == stOk) << c.what;
-        EXPECT_EQ(s.Status(), c.status) << c.what;
-        EXPECT_EQ(list.ToVector(), c.numbers) << c.what;
-        EXPECT_EQ(list.Limit(), c.limit) << c.what;
+        TMemoryStream held(c.bytes.data);
+        TUnheldStream unheld(c.bytes.data);
+        for (TStream* s : {static_cast<TStream*>(&held), static_cast<TStream*>(&unheld)}) {
+            const std::string what = std::string(c.what) + (s == &held ? ", held" : ", unheld");
+            TNumberList list(5, 5);
+            list.Append(1);
+            list.Append(2);
+            EXPECT_EQ(list.Load(*s), c.status == stOk) << what;
+            EXPECT_EQ(s->Status(), c.status) << what;
+            EXPECT_EQ(list.ToVector(), c.numbers) << what;
+            EXPECT_EQ(list.Limit(), c.limit) << what;
+            if (c.status == stOk) {
+                EXPECT_EQ(s->Remaining(), c.left) << what;
+            }
+        }
     }
 }
 
