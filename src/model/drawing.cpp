@@ -110,13 +110,7 @@ struct TDrawing::TRemoval {
     int activeGaps = 0;
 };
 
-namespace {
-
-// The tables of the last delete, in whatever drawing, wait for the next one: fresh pages for
-// them cost more than filling them.
-thread_local std::unique_ptr<TDrawing::TRemoval> spareRemoval;
-
-}  // namespace
+thread_local std::unique_ptr<TDrawing::TRemoval> TDrawing::spareRemoval_;
 
 TDrawingLoadScope::TDrawingLoadScope(TDrawing& drawing) : previous_(loadingDrawing) {
     loadingDrawing = &drawing;
@@ -304,8 +298,8 @@ void TDrawing::Retire(int index) {
 }
 
 void TDrawing::EndRemoval() {
-    spareRemoval = std::move(removal_);
-    const TRemoval& r = *spareRemoval;
+    spareRemoval_ = std::move(removal_);
+    const TRemoval& r = *spareRemoval_;
     if (r.firstGap < 0) {
         return;
     }
@@ -439,7 +433,7 @@ void TDrawing::DeleteWithDependants(std::int16_t n) {
         DeleteStep(n);
         return;
     }
-    removal_ = spareRemoval ? std::move(spareRemoval) : std::make_unique<TRemoval>();
+    removal_ = spareRemoval_ ? std::move(spareRemoval_) : std::make_unique<TRemoval>();
     removal_->Begin(*this);
     DeleteStep(n);
     EndRemoval();

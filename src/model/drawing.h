@@ -141,10 +141,8 @@ class TDrawing : public TStreamable {
         std::int16_t count = 0;  // objects holding it
     };
 
-  public:
     struct TRemoval;
 
-  private:
     void InsertAt(int index, std::unique_ptr<TGeoObject> object);
     // The kind lists and the bindings take in an object that came into the drawing.
     void NoteArrival(const TGeoObject& object);
@@ -194,6 +192,9 @@ class TDrawing : public TStreamable {
     // Objects whose final delete is under way.
     std::vector<std::int16_t> deleting_;
     std::unique_ptr<TRemoval> removal_;
+    // The tables of the last delete, in whatever drawing, wait for the next one: fresh pages
+    // for them cost more than filling them.
+    static thread_local std::unique_ptr<TRemoval> spareRemoval_;
     // How many objects in front stay while the whole drawing is freed; −1 otherwise.
     int staying_ = -1;
 };
