@@ -1,7 +1,6 @@
 #include "model/number_list.h"
 
 #include <algorithm>
-#include <optional>
 #include <span>
 
 TNumberList::TNumberList(const TNumberList& other) : limit_(other.limit_), delta_(other.delta_) {
@@ -269,16 +268,7 @@ bool TNumberList::LoadPlainList(TStream& s) {
         return false;
     }
     const bool numbers = IsStreamTypeRegistered(stObjNumber);
-    // The entries are read in their place; ones the list had wait aside until the record is
-    // through (lists being loaded are empty).
-    std::optional<TNumberList> kept;
-    if (!Empty()) {
-        kept.emplace(std::move(*this));
-    }
-    const std::int16_t keptLimit = limit_;
-    const std::int16_t keptDelta = delta_;
-    limit_ = h.limit;
-    delta_ = h.delta;
+    TNumberList loaded(h.limit, h.delta);
     bool foreign = false;
     for (int i = 0; i < h.count && s.Good(); ++i) {
         const std::int16_t type = s.ReadInt16();
@@ -288,31 +278,28 @@ bool TNumberList::LoadPlainList(TStream& s) {
         if (type == stObjNumber && numbers && !TRecordNesting::Full()) {
             const std::int16_t n = s.ReadInt16();
             if (s.Good()) {
-                Push(n);
+                loaded.Push(n);
             }
             continue;
         }
         const std::unique_ptr<TStreamable> item = GetOfType(s, type);
         if (const auto* number = dynamic_cast<const TObjNumber*>(item.get())) {
-            Push(number->number);
+            loaded.Push(number->number);
         } else if (item) {
             foreign = true;
         }
     }
     if (!s.Good()) {
-        Clear();
-        if (kept) {
-            *this = std::move(*kept);
-        }
-        limit_ = keptLimit;
-        delta_ = keptDelta;
         return false;
     }
+    Clear();
+    limit_ = h.limit;
+    delta_ = h.delta;
     if (foreign) {
-        Clear();
         s.SetError(stGetError);
         return false;
     }
+    *this = std::move(loaded);
     return true;
 }
 
