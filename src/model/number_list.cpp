@@ -174,9 +174,7 @@ bool PlainTypesRegistered() {
 
 bool TNumberList::ReadHeldList(TStream& s) {
     const std::span<const std::uint8_t> ready = s.HeldReady();
-    auto at = [&ready](std::size_t k) {
-        return static_cast<std::int16_t>(ready[k] | (ready[k + 1] << 8));
-    };
+    auto at = [&ready](std::size_t k) { return static_cast<std::int16_t>(Uint16At(&ready[k])); };
     constexpr std::size_t header = 8;  // type, count, limit, delta
     if (ready.size() < header || at(0) != stPlainList || !PlainTypesRegistered() ||
         TRecordNesting::Full()) {

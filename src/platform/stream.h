@@ -26,6 +26,11 @@ enum TStreamStatus : int {
     stPutError = -6,
 };
 
+// The 16-bit value at b, as the files store it.
+inline std::uint16_t Uint16At(const std::uint8_t* b) {
+    return static_cast<std::uint16_t>(b[0] | (b[1] << 8));
+}
+
 class TStream {
   public:
     virtual ~TStream() = default;
@@ -61,9 +66,9 @@ class TStream {
     // Inline, as a load reads a dozen of them for every object.
     std::int16_t ReadInt16() { return static_cast<std::int16_t>(ReadUint16()); }
     std::uint16_t ReadUint16() {
-        unsigned char b[2];
+        std::uint8_t b[2];
         ReadBytes(b, 2);
-        return static_cast<std::uint16_t>(b[0] | (b[1] << 8));
+        return Uint16At(b);
     }
     // The bytes held ready, for readers that look ahead; TakeReady(n) reads n of them.
     std::span<const std::uint8_t> HeldReady() const {
